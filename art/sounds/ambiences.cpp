@@ -83,10 +83,10 @@ Clip drip(Dice& dice) {
     return pop(dice.between(650, 1500), 0.045);
 }
 
-/// A wet finger round a wine glass.
-Clip singingGlass(double hertz, double side) {
-    const Curve level = swell(2, 3.5);
-    return tone(level, hertz, {{1, 0.12}}).mix(tone(level, hertz + 1.7), 0, 0.5).panned(side);
+/// The wind blows across the rim of a crater. Its note slides, so that it belongs to no key that music could be in.
+Clip craterSong(double hertz, double side) {
+    const Curve arc{{0, hertz * 0.8}, {1.2, hertz * 0.95}, {2.2, hertz}, {3.2, hertz * 0.96}, {5.5, hertz * 0.75}};
+    return air(swell(2, 3.5), arc, 70).panned(side);
 }
 
 Clip owl() {
@@ -109,41 +109,38 @@ Clip sleepingBreath(Dice& dice) {
 }  // namespace
 
 Clip moonAmbience() {
-    const Take take{level::atmosphere - 1.5, room::dream, loopSeconds};
-    return recordLoop(
-        take, {
-                  {0, 0.3, draught(150, 2, 0.5)},
-                  {0, 0.4, draught(430, 9, 0.15)},
-                  {0, 0.04, draught(1900, 2, 0.05)},
-                  {1, 0.05, singingGlass(note::e5, -0.6)},
-                  {7.5, 0.035, singingGlass(note::b5, 0.5)},
-                  {13, 0.05, singingGlass(note::c5, 0.1)},
-                  {19, 0.035, singingGlass(note::a5, -0.3)},
-                  {3, 0.14, nowAndThen(7, tricklingEarth)},
-                  {5, 0.05, nowAndThen(8, [](Dice& dice) { return sparkle(swell(0, dice.between(0.5, 1)), 5); })},
-              });
+    const Layers layers = {
+        {0, 0.3, draught(150, 2, 0.5)},
+        {0, 0.4, draught(430, 9, 0.15)},
+        {0, 0.04, draught(1900, 2, 0.05)},
+        {1, 0.17, craterSong(660, -0.6)},
+        {7.5, 0.11, craterSong(990, 0.5)},
+        {13, 0.17, craterSong(540, 0.1)},
+        {19, 0.11, craterSong(830, -0.3)},
+        {3, 0.14, nowAndThen(7, tricklingEarth)},
+        {5, 0.05, nowAndThen(8, [](Dice& dice) { return sparkle(swell(0, dice.between(0.5, 1)), 5); })},
+    };
+    return recordLoop(layers, {.level = level::atmosphere - 1.5, .room = room::dream, .seconds = loopSeconds});
 }
 
 Clip houseAmbience() {
-    const Take take{level::backdrop, room::parlour, loopSeconds};
-    return recordLoop(take, {
-                                {0, 0.15, draught(170, 1, 0.7)},
-                                {0, 0.1, draught(560, 8, 0.05)},
-                                {0, 0.035, motor(throughout(), 60).panned(0.6)},
-                                {0.25, 0.7, pendulumClock(1150).panned(-0.35)},
-                                {3.6, 0.4, nowAndThen(7.5, settlingTimber)},
-                            });
+    const Layers layers = {
+        {0, 0.15, draught(170, 1, 0.7)},
+        {0, 0.1, draught(560, 8, 0.05)},
+        {0, 0.035, motor(throughout(), 60).panned(0.6)},
+        {0.25, 0.7, pendulumClock(1150).panned(-0.35)},
+        {3.6, 0.4, nowAndThen(7.5, settlingTimber)},
+    };
+    return recordLoop(layers, {.level = level::backdrop, .room = room::parlour, .seconds = loopSeconds});
 }
 
 Clip darkCaveAmbience() {
-    const Take take{level::backdrop + 1, room::hall, loopSeconds};
-    return recordLoop(take, {
-                                {0, 0.25, draught(115, 3, 0.55)},
-                                {0, 0.16, draught(290, 6, 0.2)},
-                                {1, 0.35, nowAndThen(3.4, drip)},
-                                {2.5, 0.2, nowAndThen(6, tricklingEarth)},
-                                {6, 0.25, nowAndThen(9, settlingTimber)},
-                            });
+    const Layers layers = {
+        {0, 0.25, draught(115, 3, 0.55)},         {0, 0.16, draught(290, 6, 0.2)},
+        {1, 0.35, nowAndThen(3.4, drip)},         {2.5, 0.2, nowAndThen(6, tricklingEarth)},
+        {6, 0.25, nowAndThen(9, settlingTimber)},
+    };
+    return recordLoop(layers, {.level = level::backdrop + 1, .room = room::hall, .seconds = loopSeconds});
 }
 
 Clip litCaveAmbience() {
@@ -155,40 +152,40 @@ Clip litCaveAmbience() {
     const auto pipe = [](Dice& dice) {
         return rattle({Material::Tin, dice.around(520, 0.2), 0.15}, {swell(0, 1.4), 3.5, 0.3});
     };
-    const Take take{level::backdrop, room::parlour, loopSeconds};
-    return recordLoop(take, {
-                                {0, 0.15, draught(140, 1.5, 0.7)},
-                                {0, 0.05, fluttered(motor(throughout(), 100), 0.25, 0.3)},
-                                {1.5, 0.3, nowAndThen(4.6, moth)},
-                                {4, 0.25, nowAndThen(8.5, pipe)},
-                                {9, 0.12, nowAndThen(11, tricklingEarth)},
-                            });
+    const Layers layers = {
+        {0, 0.15, draught(140, 1.5, 0.7)},         {0, 0.05, fluttered(motor(throughout(), 100), 0.25, 0.3)},
+        {1.5, 0.3, nowAndThen(4.6, moth)},         {4, 0.25, nowAndThen(8.5, pipe)},
+        {9, 0.12, nowAndThen(11, tricklingEarth)},
+    };
+    return recordLoop(layers, {.level = level::backdrop, .room = room::parlour, .seconds = loopSeconds});
 }
 
 Clip bedroomAmbience() {
-    const Take take{level::atmosphere + 1, room::parlour, loopSeconds};
-    return recordLoop(take, {
-                                {0, 0.16, draught(210, 1, 0.5)},
-                                {0.3, 0.7, regularly(6, [](double, Dice& dice) { return sleepingBreath(dice); })},
-                                {0.6, 0.16, pendulumClock(960).panned(0.55)},
-                                {0, 0.022, cricket(3900, 34, -0.7)},
-                                {13.5, 0.04, owl().panned(-0.5)},
-                            });
+    const Layers layers = {
+        {0, 0.16, draught(210, 1, 0.5)},
+        {0.3, 0.7, regularly(6, [](double, Dice& dice) { return sleepingBreath(dice); })},
+        {0.6, 0.16, pendulumClock(960).panned(0.55)},
+        {0, 0.022, cricket(3900, 34, -0.7)},
+        {13.5, 0.04, owl().panned(-0.5)},
+    };
+    return recordLoop(layers, {.level = level::atmosphere + 1, .room = room::parlour, .seconds = loopSeconds});
 }
 
 Clip streetAmbience() {
     const Clip woof = cry({1.05, 0.25, 0.4, 60}, "uaou", swell(0.03, 0.15), {{0, 280}, {0.05, 420}, {0.18, 240}});
-    const Take take{level::atmosphere + 1, {.seconds = 1.3, .wet = 0.4, .size = 2.5, .brightness = 3000}, loopSeconds};
-    return recordLoop(take, {
-                                {0, 0.16, draught(260, 1, 0.4)},
-                                {0, 0.08, draught(2500, 0.8, 0.1)},
-                                {0, 0.16, cricket(4150, 53, -0.6)},
-                                {0.2, 0.12, cricket(3650, 41, 0.7)},
-                                {0.1, 0.06, cricket(4700, 67, 0.1)},
-                                {2, 0.22, owl().panned(0.4)},
-                                {15, 0.15, owl().atSpeed(1.07).panned(-0.5)},
-                                {9.5, 0.15, layered({{0, 1, woof}, {0.36, 0.8, woof.atSpeed(0.95)}}).panned(-0.7)},
-                            });
+    const Layers layers = {
+        {0, 0.16, draught(260, 1, 0.4)},
+        {0, 0.08, draught(2500, 0.8, 0.1)},
+        {0, 0.16, cricket(4150, 53, -0.6)},
+        {0.2, 0.12, cricket(3650, 41, 0.7)},
+        {0.1, 0.06, cricket(4700, 67, 0.1)},
+        {2, 0.22, owl().panned(0.4)},
+        {15, 0.15, owl().atSpeed(1.07).panned(-0.5)},
+        {9.5, 0.15, layered({{0, 1, woof}, {0.36, 0.8, woof.atSpeed(0.95)}}).panned(-0.7)},
+    };
+    return recordLoop(layers, {.level = level::atmosphere + 1,
+                               .room = {.seconds = 1.3, .wet = 0.4, .size = 2.5, .brightness = 3000},
+                               .seconds = loopSeconds});
 }
 
 Clip cavernAmbience() {
@@ -196,21 +193,20 @@ Clip cavernAmbience() {
         const double wear = dice.around(1, 0.3);
         return knock(dice.around(520, 0.03), 0.03).gain(wear);
     });
-    const Take take{level::backdrop + 1, room::cavern, loopSeconds};
-    return recordLoop(take,
-                      {
-                          {0, 0.22, draught(230, 4, 0.35)},
-                          {0, 0.11, projector.panned(0.2)},
-                          {0, 0.18,
-                           series({plateau(0, loopSeconds, 0), 7, 1},
-                                  [](double, Dice& dice) { return air(swell(0, 0.004), dice.around(2800, 0.5)); })},
-                          {0.7, 0.5, nowAndThen(1.9, drip)},
-                          {4, 0.2,
-                           nowAndThen(9,
-                                      [](Dice& dice) {
-                                          return bounce({Material::Block, dice.around(900, 0.3), 0.04}, 0.2);
-                                      })},
-                      });
+    const Layers layers = {
+        {0, 0.22, draught(230, 4, 0.35)},
+        {0, 0.11, projector.panned(0.2)},
+        {0, 0.18,
+         series({plateau(0, loopSeconds, 0), 7, 1},
+                [](double, Dice& dice) { return air(swell(0, 0.004), dice.around(2800, 0.5)); })},
+        {0.7, 0.5, nowAndThen(1.9, drip)},
+        {4, 0.2,
+         nowAndThen(9,
+                    [](Dice& dice) {
+                        return bounce({Material::Block, dice.around(900, 0.3), 0.04}, 0.2);
+                    })},
+    };
+    return recordLoop(layers, {.level = level::backdrop + 1, .room = room::cavern, .seconds = loopSeconds});
 }
 
 }  // namespace art::sfx

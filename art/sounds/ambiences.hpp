@@ -5,7 +5,7 @@
 // The air of each place: stereo loops, quiet but never still.
 namespace art::sfx {
 
-/// A hollow wind over craters, shifting dust, and stars that sing.
+/// A hollow wind over craters, shifting dust, and stars that tinkle.
 [[nodiscard]] Clip moonAmbience();
 /// The hall clock, the refrigerator, and timbers getting used to the Moon.
 [[nodiscard]] Clip houseAmbience();

@@ -12,15 +12,15 @@ namespace {
 constexpr double ceiling = -3;
 
 /// Every sound goes through the same soft microphone, which makes them one family.
-Clip pickedUp(const Take& take, synth::Layers layers) {
+Clip pickedUp(synth::Layers layers, const Take& take) {
     return filtered(reverberated(synth::layered(layers), take.room),
                     {Biquad::highPass(45), Biquad::highShelf(5000, -4), Biquad::lowPass(12000)});
 }
 
 }  // namespace
 
-Clip record(const Take& take, synth::Layers layers) {
-    Clip clip = pickedUp(take, layers);
+Clip record(synth::Layers layers, const Take& take) {
+    Clip clip = pickedUp(layers, take);
     if (take.seconds > 0) {
         clip.resize(take.seconds);
     } else {
@@ -32,8 +32,8 @@ Clip record(const Take& take, synth::Layers layers) {
     return clip;
 }
 
-Clip recordLoop(const Take& take, synth::Layers layers) {
-    Clip clip = pickedUp(take, layers).foldLoop(take.seconds);
+Clip recordLoop(synth::Layers layers, const Take& take) {
+    Clip clip = pickedUp(layers, take).foldLoop(take.seconds);
     removeOffset(clip);
     setLoudness(clip, take.level);
     limitPeaks(clip, ceiling);

@@ -32,9 +32,9 @@ struct Take {
 };
 
 /// Mixes a sound that plays once. `level` is that of its loudest moment.
-[[nodiscard]] Clip record(const Take& take, synth::Layers layers);
+[[nodiscard]] Clip record(synth::Layers layers, const Take& take = {});
 /// Mixes a loop `seconds` long, in which whatever runs past the end comes round again. `level` is its average.
-[[nodiscard]] Clip recordLoop(const Take& take, synth::Layers layers);
+[[nodiscard]] Clip recordLoop(synth::Layers layers, const Take& take);
 
 /// The time of a sprite sequence's entry, counted from 1.
 [[nodiscard]] constexpr double entry(int number) {
