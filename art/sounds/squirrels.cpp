@@ -20,13 +20,12 @@ Clip gasper(Dice& dice) {
     const double size = dice.between(1.4, 2.1);
     const double pitch = dice.around(300 * size, 0.15);
     const double wonder = dice.between(0.6, 0.95);
-    return layered({
-                       {0, 1, cry({size, 0.6}, "aae", swell(0.11, 0.22), glide(pitch, pitch * 1.6, 0.25))},
-                       {dice.between(0.42, 0.6), 0.42,
-                        cry({size, 0.2}, "oou", plateau(0.15, 0.1, wonder),
-                            {{0, pitch}, {0.22, pitch * 1.15}, {1.1, pitch * 0.72}})},
-                   })
-        .panned(dice.between(-0.8, 0.8));
+    const Curve ooh{{0, pitch}, {0.22, pitch * 1.15}, {1.1, pitch * 0.72}};
+    const Layers layers = {
+        {0, 1, cry({size, 0.6}, "aae", swell(0.11, 0.22), glide(pitch, pitch * 1.6, 0.25))},
+        {dice.between(0.42, 0.6), 0.42, cry({size, 0.2}, "oou", plateau(0.15, 0.1, wonder), ooh)},
+    };
+    return layered(layers).panned(dice.between(-0.8, 0.8));
 }
 
 }  // namespace
