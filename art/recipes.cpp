@@ -1,5 +1,6 @@
 #include "recipes.hpp"
 
+#include "music/music.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -7,6 +8,7 @@ namespace art {
 Cookbook allRecipes() {
     Cookbook cookbook;
     addFonts(cookbook);
+    addMusic(cookbook);
     return cookbook;
 }
 
