@@ -23,12 +23,11 @@ std::vector<Part> striding(std::vector<Part> front, const Harmony& harmony) {
 
 std::vector<Part> villain() {
     const Strain strain = villainStrain();
-    const Phrase shiver =
-        accompany(strain.harmony,
-                  "1+2:2/3 3+4:2/3 1+2:2/3 3+4:2/3 1+2:2/3 3+4:2/3 1+2:2/3 3+4:2/3 1+2:2/3 3+4:2/3 1+2:2/3 3+4:2/3",
-                  {.centre = 70});
+    // Written a beat at a time, whatever the bar.
+    const Harmony byBeat{strain.harmony.chords, 1};
+    const Phrase shiver = accompany(byBeat, "1+2:2/3 3+4:2/3 1+2:2/3 | 3+4:2/3 1+2:2/3 3+4:2/3", {.centre = 70});
     return {{rightHand, strain.tune.doubled(-octave)},
-            {leftHand, shiver.swelling(0.7, 1)},
+            {leftHand, shiver.swelling(0.66, 0.8)},
             {colour(violin).extra(), strain.counter.transposed(octave)}};
 }
 

@@ -9,7 +9,7 @@ using namespace band;
 
 Score craterJumpScore() {
     constexpr double touchdown = 5.5;  ///< Seconds into the jump.
-    const Harmony glide = chords("F6 | Dbmaj7 | Gm7 C9");
+    const Harmony glide = chords("F6 | Db6 | Gm7 C9");
     const Phrase tune = melody("c5:2 a4 c5 f5:3 g5 | f ab5:3 f5 db5:2 c5:2 | mf bb4:2 d5:2 mp g4:2 e4:2");
     const Phrase ripples = accompany(glide,
                                      "B+1:1/2 2:1/2 3:1/2 4:1/2 5:1/2 6:1/2 7:1/2 8:1/2 9 7 8 6 |"
@@ -22,7 +22,6 @@ Score craterJumpScore() {
                {counter(flute).extra(), tune.transposed(octave)},
                {counter(harp), ripples},
                {rhythm(strings), sustain(glide, 57)}});
-    score.cueAt(touchdown);
     score.add({{lead(strings), melody("mp f4:4", 2)},
                {counter(harp), melody("mp f2:1/2 c3:1/2 a3:1/2 d4:1/2 f4+a4:2", 2)},
                {rhythm(strings), melody("p f2+c3+a3:4", 2)},

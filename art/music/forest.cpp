@@ -20,7 +20,7 @@ std::vector<Part> tiptoed(std::vector<Part> front, const Harmony& harmony) {
 
 /// The howl from the middle of his tune, adrift in two far-off keys.
 std::vector<Part> clearing() {
-    const Harmony harmony = chords("Abmaj7 | Bb/Ab | Gm7 | Cm7 | Emaj7 | F#/E | Dm7 | G7");
+    const Harmony harmony = chords("Ab6 | Bb/Ab | Gm7 | Cm7 | E6 | F#/E | Dm7 | G7");
     return {{lead(flute), melody("eb5:2 c6:6 | -:2 bb5 ab5 f5:2 d5:2 | d5:2 bb5:6 | -:2 g5 f5 eb5:2 r:2 |"
                                  "b4:2 g#5:6 | a#5:3 f#5 c#5:3 r | d5:2 a5:4 f5:2 | mp d5:2 b4:2 g4:2 r:2")},
             {rhythm(harp), accompany(harmony, "mp 1 2 3 4 5 4 3 2", {.pedal = true})},

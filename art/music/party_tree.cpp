@@ -27,8 +27,8 @@ std::vector<Part> lounging(std::vector<Part> front, const Harmony& harmony) {
 
 Score partyTreeScore() {
     const auto [opening, closing, middle] = vizeruvoridTheme();
-    const Harmony start = chords("Bb6 | Gbmaj7 | Bb6/F | C9 F9 | Eb6 | Dm7 G9");
-    const Harmony openingChords = start + chords("Cm7 C9 | F7sus F9");
+    const Harmony start = chords("Bb6 | Gb6 | Bb6/F | C9 F9 | Eb6 | Dm7 G9");
+    const Harmony openingChords = start + chords("Cm7 C9 | F9");
     const Harmony closingChords = start + chords("Cm7 F9 | Bb6");
     // The strut with its corners rubbed off: everything arrives a little early, and stays.
     const Phrase relaxed = melody(

@@ -15,7 +15,7 @@ enum class Gait { TwoInABar, Walking };
 /// The rhythm section under whoever has the tune.
 std::vector<Part> swung(std::vector<Part> front, const Harmony& harmony, Gait gait) {
     const bool walking = gait == Gait::Walking;
-    const Phrase time = drumming(walking ? "mp ride:2 ride+hat+snare ride ride:2 ride+hat+snare p ride"
+    const Phrase time = drumming(walking ? "p ride:2 ride+hat+snare ride ride:2 ride+hat+snare pp ride"
                                          : "mp swirl:2 snare+hat:2 swirl:2 snare+hat p snare");
     const Phrase fill = drumming("mp swirl:2 snare+hat:2 p snare:2/3 snare:2/3 mp snare:2/3 slap snare");
     front.insert(

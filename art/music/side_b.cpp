@@ -27,9 +27,9 @@ Score sideBScore() {
     const Harmony harmony =
         chords("G | Em | C | G/B | Am7 | Cm6/Eb | G/D | D7 | G | B7 | Em | G7/D | C | Cm6 | D7 | G", three);
     const Phrase tune = melody(
-        "mp d5:3 b4 d5:2 | g5:4 f#5:2 | e5:3 c5 g4:2 | d5:5 r | c5:3 a4 c5:2 | g5:4 eb5:2 | d5:2 b4:2 g4:2 | a4:4 r:2 |"
-        "mf d5:3 b4 d5:2 | a5:4 f#5:2 | g5:3 f#5 e5:2 | f b5:4 g5:2 | mf e5:3 g5 e5:2 | mp eb5:2 c5:2 a4:2 |"
-        "d5:3 c5 f#4:2 | g4:4 r:2",
+        "d5:3 b4 d5:2 | g5:4 f#5:2 | e5:3 c5 g4:2 | d5:5 r | c5:3 a4 c5:2 | g5:4 eb5:2 | d5:2 b4:2 g4:2 | a4:4 r:2 |"
+        "d5:3 b4 d5:2 | a5:4 f#5:2 | g5:3 f#5 e5:2 | f b5:4 g5:2 | mf e5:3 g5 e5:2 | eb5:2 c5:2 a4:2 |"
+        "d5:3 c5 f#4:2 | mp g4:4 r:2",
         three);
     const Phrase tenor = melody(
         "mp b3:6 | b3:2 e4:2 d4:2 | c4:4 e4:2 | g4:2 d4 c4 b3:2 | a3:4 e4:2 | eb4:4 c4:2 | b3:4 d4:2 | f#4:2 e4 d4 "

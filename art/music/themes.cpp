@@ -41,10 +41,10 @@ Theme pindrelTheme() {
 
 Theme lonelyPindrelTheme() {
     const Strain start =
-        strain("Dm | Dm/C | Bb7 | Em7b5 A7 | D7 | Gm",
+        strain("Dm | Dm/C | Bb7 | Em7b5 A7 | D7 F#dim | Gm",
                "mp a4:2 f4 a4 d5:3 c5 | bb4 a4 f4 a4 -:2 r:2 | ab4:2 f4 ab4 d5:3 c5 |"
                "bb4 a4 g4 e4 -:2 r:2 | mf f#4:2 a4 c5 eb5:3 d5 | d5 bb4 g4 bb4 d5:2 r:2",
-               "mp d4:4 f4:4 | d4:5 e4 f4 d4 | d4:4 f4:4 | d4:4 c#4:2 a3:2 | c4:4 f#4:4 | g4:2 d4:2 bb3:4");
+               "mp d4:4 f4:4 | d4:5 e4 f4 d4 | d4:4 f4:4 | d4:4 c#4:2 a3:2 | c4:4 a3:4 | bb3:4 d4:2 bb3:2");
     return {
         .opening = start + strain("Dm/A Bb | A7sus A7", "mp f4 a4 r f4 d4 f4 bb4:2 | a4:2 g4 e4 -:2 r:2",
                                   "mp a3:4 bb3:2 d4:2 | d4:4 c#4:4"),
@@ -70,11 +70,11 @@ Theme vizeruvoridTheme() {
                                   "c4:2 eb4:2 c4:2 bb3:2 | a3:2 c4:2 eb4:2 c4:2"),
         .closing = start + strain("Cm F7 | Bb", "eb5:3/2 d5:1/2 c5:2. f5:2. a4:2. | bb4:4! bb3:2. r:2",
                                   "g4:4 eb4:4 | d4:6 r:2"),
-        .middle = strain("Gm | D7/F# | Fm | C7/E | Ebm | Bb/D G7 | C7 | F7",
+        .middle = strain("Gm | F#dim | Fm | Edim | Ebm | Bb/D G7 | C7 | F7",
                          "mp r:2 d5. d5. g5:2. d5:2. | eb5:3! d5 a4:4 | r:2 c5. c5. f5:2. c5:2. | db5:3! c5 g4:4 |"
                          "mf r:2 bb4. bb4. eb5:2. gb5:2. | f5:3 d5 b4:2 d5:2 | f e5:2. g5:2. bb5:3 g5 |"
                          "a5:2. f5:2. eb5:2. c5:2.",
-                         "mp bb3:8 | c4:4 r d4. f#4. d4. | ab3:8 | bb3:4 r c4. e4. c4. |"
+                         "mp bb3:8 | c4:4 r a3. c4. a3. | ab3:8 | bb3:4 r g3. bb3. g3. |"
                          "mf gb4:4 eb4:4 | d4:4 f4:4 | e4:4 g4:4 | f4:2 eb4:2 c4:2 a3:2"),
     };
 }

@@ -10,28 +10,25 @@ namespace art {
 
 namespace {
 
-constexpr int tritone = 6;
-
-int nearestKey(int to, int pitchClass) {
-    return keyFrom(to - tritone, pitchClass);
-}
-
 /// The fifth under a root, or the root under anything else.
 int otherBass(const Chord& chord, int lowest) {
     return keyFrom(lowest, chord.bass == chord.root ? chord.fifth() : chord.root);
 }
 
-/// A note of the chord that lies a step from `target`, or else the semitone below it.
-int approach(const Chord& chord, int target) {
-    for (int step : {-1, 1, 2, -2}) {
-        const int interval = keyFrom(0, target + step - chord.root);
-        if (std::ranges::count(chord.intervals, interval) > 0) return target + step;
+/// The note of the chord that is nearest to `key`, among those not below `lowest` and not `taken`.
+int chordNoteNear(const Chord& chord, int key, int lowest, std::initializer_list<int> taken) {
+    for (int tries = 0;; ++tries) {
+        const int candidate = key + (tries % 2 == 0 ? tries / 2 : -(tries + 1) / 2);
+        if (candidate >= lowest && chord.holds(candidate) && std::ranges::count(taken, candidate) == 0)
+            return candidate;
     }
-    return target - 1;
 }
 
-const Chord& chordAfter(const Harmony& harmony, std::size_t index) {
-    return harmony.chords[(index + 1) % harmony.chords.size()];
+/// The note of a chord that best leads from its own bass to the next one's. The last chord leads back to the first.
+int approach(const Harmony& harmony, std::size_t index, int lowest) {
+    const Chord& chord = harmony.chords[index];
+    const int target = keyFrom(lowest, harmony.chords[(index + 1) % harmony.chords.size()].bass);
+    return chordNoteNear(chord, target, lowest - 2, {target, keyFrom(lowest, chord.bass)});
 }
 
 Voicing keysFor(const std::string& name, const Harmony& harmony, double beat, const Voicing& voicing, int lowest) {
@@ -41,7 +38,7 @@ Voicing keysFor(const std::string& name, const Harmony& harmony, double beat, co
     if (name == "C") return voicing;
     if (name == "B" || (name == "O" && isNew)) return {keyFrom(lowest, chord.bass)};
     if (name == "O") return {otherBass(chord, lowest)};
-    if (name == "A") return {approach(chord, keyFrom(lowest, chordAfter(harmony, index).bass))};
+    if (name == "A") return {approach(harmony, index, lowest)};
     if (name.size() != 1 || name[0] < '1' || name[0] > '9') throw std::invalid_argument("no such figure: " + name);
     const auto [octaves, voice] = std::div(name[0] - '1', static_cast<int>(voicing.size()));
     return {voicing[voice] + octave * octaves};
@@ -98,10 +95,9 @@ Phrase walkingBass(const Harmony& harmony) {
     for (std::size_t index = 0; index < harmony.chords.size(); ++index) {
         const Chord& chord = harmony.chords[index];
         const int bass = keyFrom(lowest, chord.bass);
-        const int lead = approach(chord, keyFrom(lowest, chordAfter(harmony, index).bass));
-        const int second = nearestKey(bass + 2, chord.bass == chord.root ? chord.third() : chord.root);
-        int third = nearestKey((second + lead) / 2 + 2, chord.fifth());
-        if (third == lead || third == second) third = nearestKey(third, chord.root);
+        const int lead = approach(harmony, index, lowest);
+        const int second = chordNoteNear(chord, bass + (lead < bass - 4 ? -2 : 3), lowest, {bass});
+        const int third = chordNoteNear(chord, (second + lead + 1) / 2, lowest, {bass, second, lead});
 
         const int path[] = {bass, second, third};
         const int count = static_cast<int>(chord.length);

@@ -18,7 +18,7 @@ struct Hands {
 ///
 ///     C     the whole chord                 1 to 9   its voices from the lowest, going on into higher octaves
 ///     B     its bass note                   O        the other bass note of an oom-pah; B if the chord is new
-///     A     a step that leads to the next bass note
+///     A     a note that leads to the next bass note
 [[nodiscard]] Phrase accompany(const Harmony& harmony, std::string_view pattern, const Hands& hands = {});
 
 /// Held chords. A note that two chords share is not played again.

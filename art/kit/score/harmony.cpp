@@ -49,6 +49,11 @@ double awkwardness(const Voicing& voicing, const Voicing& previous, int centre) 
 
 }  // namespace
 
+bool Chord::holds(int key) const {
+    const int above = keyFrom(0, key - root);
+    return above == 0 || std::ranges::count(intervals, above) > 0;
+}
+
 std::size_t Harmony::indexAt(double beat) const {
     std::size_t index = 0;
     while (index + 1 < chords.size() && chords[index].end() < beat + beatTolerance) ++index;

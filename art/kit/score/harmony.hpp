@@ -15,8 +15,8 @@ struct Chord {
     std::vector<int> intervals;  ///< Above the root: the third, the fifth, then any seventh or sixth, and ninth.
 
     [[nodiscard]] double end() const { return start + length; }
-    [[nodiscard]] int third() const { return root + intervals[0]; }
     [[nodiscard]] int fifth() const { return root + intervals[1]; }
+    [[nodiscard]] bool holds(int key) const;
 };
 
 /// A run of chords, from which accompaniments are made.

@@ -54,7 +54,7 @@ std::vector<Played> interpret(const Score& score, const Part& part) {
         offGrid = inChord ? offGrid + chordRoll : timingSlack * wobble(random);
         const double force = note.force * stress(note.start, score.feel()) *
                              (1 + lean * (note.pitch - middle) + forceSlack * wobble(random));
-        const double start = std::max(0.0, score.secondsAt(note.start) + offGrid);
+        const double start = std::max(0.0, score.secondsAt(note.start) + offGrid - part.player.instrument.lag);
         played.push_back({start, std::max(start + restrikeGap, score.secondsAt(note.start + note.length)), note.pitch,
                           std::clamp(static_cast<int>(force * strongest), 1, strongest)});
     }

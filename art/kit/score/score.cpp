@@ -39,10 +39,6 @@ void Score::add(const std::vector<Part>& section) {
     nextBeat_ += beats;
 }
 
-void Score::cueAt(double seconds) {
-    nextBeat_ = std::round(seconds * feel_.beatsPerMinute / secondsPerMinute);
-}
-
 double Score::secondsAt(double beat) const {
     const double whole = std::floor(beat);
     const double eighths = 2 * (beat - whole);

@@ -28,8 +28,6 @@ public:
     /// Appends a section whose parts start together. It lasts as long as its first part; the others may be shorter.
     /// Throws std::invalid_argument for a part that is longer, or a note outside its instrument's range.
     void add(const std::vector<Part>& section);
-    /// Starts the next section on the beat nearest to that time instead, to meet something on screen.
-    void cueAt(double seconds);
 
     [[nodiscard]] const Feel& feel() const { return feel_; }
     /// All that each player plays.
