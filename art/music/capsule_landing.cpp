@@ -1,7 +1,7 @@
 #include "music/capsule_landing.hpp"
 
-#include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -12,7 +12,6 @@ namespace {
 
 constexpr double fleetArrives = 7.85;  ///< Seconds into the scene.
 constexpr double introBeats = 16;      ///< Which also puts the last chord where the lift leaves.
-constexpr int lowestTuba = 34;
 
 std::vector<Part> firstCapsule() {
     return {{lead(piccolo), melody("mp f6 d6 eb6 c6 d6 bb5 c6 a5 | bb5 g5 a5 f5 gb5 eb5 f5:2. | r:8 | r:8")},
@@ -32,17 +31,12 @@ std::vector<Part> march() {
     const auto shortened = [](const Phrase& phrase) { return phrase.excerpt(0, 20) + phrase.excerpt(24, 4); };
     const Harmony harmony = chords("Bb | Gb | Bb/F | C7 F7 | Eb | Cm F7");
     const Phrase tune = shortened(strain.tune).louder(1.12);
-    const Phrase cadence = drumming(
-        "f kick+crash:2 mf snare:3/2 snare:1/2 kick+snare:2 snare snare |"
-        "kick+snare:2 snare:1/2 snare:1/2 snare kick+snare snare snare:2!");
-    return {{lead(trumpet), tune},
-            {counter(trombone), shortened(strain.counter)},
-            {colour(flute), tune.transposed(octave)},
-            {rhythm(horns), accompany(harmony, "r:2 C:2. r:2 C. C.")},
-            {bass(tuba), accompany(harmony, "f B:2 r:2 O:2 r:2", {.lowestBass = lowestTuba})},
-            {rhythm(concertDrums), cadence.filling(harmony.beats())},
-            {colour(glockenspiel).extra(), tune.transposed(octave)},
-            {colour(strings).extra(), tune.doubled(-octave)}};
+    return marching({{lead(trumpet), tune},
+                     {counter(trombone), shortened(strain.counter)},
+                     {colour(flute), tune.transposed(octave)},
+                     {colour(glockenspiel).extra(), tune.transposed(octave)},
+                     {colour(strings).extra(), tune.doubled(-octave)}},
+                    harmony);
 }
 
 std::vector<Part> lastChord() {

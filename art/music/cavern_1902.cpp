@@ -2,6 +2,7 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -9,17 +10,6 @@ namespace art {
 using namespace band;
 
 namespace {
-
-constexpr Player rightHand = lead(saloonPiano);
-constexpr Player leftHand = {saloonPiano, -4};
-
-/// Striding, with a tuba under it when the house can afford one.
-std::vector<Part> striding(std::vector<Part> front, const Harmony& harmony) {
-    const Phrase oom = accompany(harmony, "B:2. r:2 O:2. r:2 | B:2. r:2 O:2. A:2.", {.lowestBass = 34});
-    const Phrase pah = accompany(harmony, "mp r:2 C:2. r:2 C:2. | r:2 C:2. r:4");
-    front.insert(front.end(), {{leftHand, oom.doubled(octave)}, {leftHand, pah}, {colour(tuba).extra(), oom}});
-    return front;
-}
 
 std::vector<Part> villain() {
     const Strain strain = villainStrain();

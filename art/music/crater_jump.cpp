@@ -22,10 +22,10 @@ Score craterJumpScore() {
                {counter(flute).extra(), tune.transposed(octave)},
                {counter(harp), ripples},
                {rhythm(strings), sustain(glide, 57)}});
-    score.add({{lead(strings), melody("mp f4:4", 2)},
-               {counter(harp), melody("mp f2:1/2 c3:1/2 a3:1/2 d4:1/2 f4+a4:2", 2)},
-               {rhythm(strings), melody("p f2+c3+a3:4", 2)},
-               {colour(celesta), melody("r:2 c6 f6", 2)}});
+    score.add({{lead(strings), melody("mp f4:6", 3)},
+               {counter(harp), melody("mp f2:1/2 c3:1/2 a3:1/2 d4:1/2 f4+a4:4", 3)},
+               {rhythm(strings), melody("p f2+c3+a3:6", 3)},
+               {colour(celesta), melody("r:2 c6 f6:3", 3)}});
     return score;
 }
 

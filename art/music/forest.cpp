@@ -2,21 +2,13 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 
 namespace art {
 
 using namespace band;
 
 namespace {
-
-std::vector<Part> tiptoed(std::vector<Part> front, const Harmony& harmony) {
-    front.insert(front.end(),
-                 {{rhythm(pizzicato), accompany(harmony, "mp r:2 2+3:2 r 1 2+3:2 | r:2 2+3:2 1 2 3:2", {.centre = 63})},
-                  {bass(pizzicato), accompany(harmony, "B:4 O:4 | B:3 mp B mf O:4", {.lowestBass = 36})},
-                  {drums(concertDrums).extra(),
-                   drumming("p r:8 | r:6 block block | r:8 | r:6 triangle:2").filling(harmony.beats())}});
-    return front;
-}
 
 /// The howl from the middle of his tune, adrift in two far-off keys.
 std::vector<Part> clearing() {

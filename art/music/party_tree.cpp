@@ -2,28 +2,12 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 #include "music/themes.hpp"
 
 namespace art {
 
 using namespace band;
-
-namespace {
-
-std::vector<Part> lounging(std::vector<Part> front, const Harmony& harmony) {
-    const Phrase time = drumming(
-        "mp shaker+rim p shaker shaker+hat mp shaker+rim shaker p shaker mp shaker+rim+hat p shaker |"
-        "mp shaker p shaker mp shaker+rim+hat p shaker mp shaker shaker+rim p shaker+hat shaker");
-    const Phrase hands = drumming("mp r:2 bongo:2 r:2 conga conga | r:2 bongo r:2 bongo conga:2");
-    front.insert(front.end(),
-                 {{rhythm(guitar), accompany(harmony, "mp C:2 C:2. r C:2 r | r C:2 C. C:2 C:2.", {.centre = 59})},
-                  {bass(uprightBass), accompany(harmony, "B:3 mp B mf O:3 mp A")},
-                  {drums(brushes), time.filling(harmony.beats())},
-                  {drums(concertDrums).extra(), hands.filling(harmony.beats())}});
-    return front;
-}
-
-}  // namespace
 
 Score partyTreeScore() {
     const auto [opening, closing, middle] = vizeruvoridTheme();

@@ -2,6 +2,7 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -9,23 +10,6 @@ namespace art {
 using namespace band;
 
 namespace {
-
-enum class Gait { TwoInABar, Walking };
-
-/// The rhythm section under whoever has the tune.
-std::vector<Part> swung(std::vector<Part> front, const Harmony& harmony, Gait gait) {
-    const bool walking = gait == Gait::Walking;
-    const Phrase time = drumming(walking ? "p ride:2 ride+hat+snare ride ride:2 ride+hat+snare pp ride"
-                                         : "mp swirl:2 snare+hat:2 swirl:2 snare+hat p snare");
-    const Phrase fill = drumming("mp swirl:2 snare+hat:2 p snare:2/3 snare:2/3 mp snare:2/3 slap snare");
-    front.insert(
-        front.end(),
-        {{rhythm(piano), accompany(harmony, "mp C:2. r C:2 r:3 | r:2 C:2. r C:2 r | C:3 C. r:4 | r C:2 r C:2. r:2")},
-         {bass(uprightBass), walking ? walkingBass(harmony) : accompany(harmony, "B:3 r O:3 r | B:3 B O:2 A:2")},
-         {drums(brushes), time.filling(harmony.beats() - fill.beats) + fill},
-         {colour(guitar).extra(), accompany(harmony, "p C:2. mp C:2. p C:2. mp C:2.", {.centre = 57})}});
-    return front;
-}
 
 Phrase pianoChorus() {
     return melody(

@@ -2,6 +2,7 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/backings.hpp"
 
 namespace art {
 
@@ -10,12 +11,6 @@ using namespace band;
 namespace {
 
 constexpr int three = 3;
-
-std::vector<Part> waltzed(std::vector<Part> front, const Harmony& harmony) {
-    front.insert(front.end(), {{rhythm(piano), accompany(harmony, "r:2 mp C:2. p C:2. | r:2 mp C:3 r")},
-                               {bass(uprightBass), accompany(harmony, "B:5 r | B:5 r | B:5 r | B:4 mp A:2")}});
-    return front;
-}
 
 Phrase harpRipple(const Harmony& harmony) {
     return accompany(harmony, "mp 1 2 3 4 5 3", {.pedal = true});

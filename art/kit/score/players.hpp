@@ -17,8 +17,9 @@ struct Instrument {
     Tone tone;
     int lowest;
     int highest;
-    double seat;     ///< From -1 (left) to 1 (right).
-    double lag = 0;  ///< Seconds that a note takes to speak, and by which the player therefore leads the beat.
+    double seat;        ///< From -1 (left) to 1 (right).
+    double lag = 0;     ///< Seconds that a note takes to speak, and by which the player therefore leads the beat.
+    double treble = 0;  ///< Decibels, to take the edge off a reedy sample.
 
     bool operator==(const Instrument&) const = default;
 };
@@ -62,7 +63,7 @@ constexpr Instrument saloonPiano{"saloon piano", 3, Tone::Struck, 21, 108, 0};
 constexpr Instrument celesta{"celesta", 8, Tone::Struck, 60, 108, 0.15};
 constexpr Instrument glockenspiel{"glockenspiel", 9, Tone::Struck, 72, 108, 0.5};
 constexpr Instrument vibraphone{"vibraphone", 11, Tone::Struck, 53, 89, 0.15};
-constexpr Instrument accordion{"accordion", 21, Tone::Sustained, 53, 93, 0.15, 0.02};
+constexpr Instrument accordion{"accordion", 21, Tone::Sustained, 53, 93, 0.15, 0.02, -4};
 constexpr Instrument guitar{"guitar", 24, Tone::Struck, 40, 83, 0.55};
 constexpr Instrument uprightBass{"upright bass", 32, Tone::Struck, 28, 60, 0.05, 0.01};
 constexpr Instrument violin{"violin", 40, Tone::Sustained, 55, 96, -0.25, 0.03};
@@ -74,10 +75,10 @@ constexpr Instrument strings{"strings", 48, Tone::Sustained, 28, 96, -0.1, 0.04}
 constexpr Instrument trumpet{"trumpet", 56, Tone::Sustained, 54, 84, 0.15};
 constexpr Instrument trombone{"trombone", 57, Tone::Sustained, 40, 72, -0.4, 0.025};
 constexpr Instrument tuba{"tuba", 58, Tone::Sustained, 28, 58, 0.1, 0.02};
-constexpr Instrument mutedTrumpet{"muted trumpet", 59, Tone::Sustained, 54, 82, 0.35};
+constexpr Instrument mutedTrumpet{"muted trumpet", 59, Tone::Sustained, 54, 82, 0.35, 0, -7};
 constexpr Instrument horns{"horns", 60, Tone::Sustained, 41, 77, -0.5, 0.03};
 constexpr Instrument bassoon{"bassoon", 70, Tone::Sustained, 34, 72, -0.15, 0.01};
-constexpr Instrument clarinet{"clarinet", 71, Tone::Sustained, 50, 89, 0.2, 0.025};
+constexpr Instrument clarinet{"clarinet", 71, Tone::Sustained, 50, 89, 0.2, 0.025, -6};
 constexpr Instrument piccolo{"piccolo", 72, Tone::Sustained, 74, 106, -0.35, 0.02};
 constexpr Instrument flute{"flute", 73, Tone::Sustained, 60, 96, -0.2, 0.02};
 constexpr Instrument brushes{"brushes", 40, Tone::Drum, 27, 87, -0.3};

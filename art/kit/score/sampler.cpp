@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bake/locations.hpp"
+#include "kit/audio/filter.hpp"
 
 namespace art {
 
@@ -17,6 +18,7 @@ constexpr int channel = 0;
 constexpr int drumBank = 128;
 constexpr int expressionControl = 11;
 constexpr double ringSeconds = 3;
+constexpr double trebleHertz = 1600;
 
 /// A FluidSynth that holds the samples of one instrument only: unpacking the whole font takes many seconds.
 class Synth {
@@ -77,7 +79,7 @@ Clip playSampled(const Instrument& instrument, const std::vector<Gesture>& gestu
     }
     synth.renderUntil(clip.frames(), clip);
     clip.fadeOut(1);
-    return clip;
+    return filtered(std::move(clip), {Biquad::highShelf(trebleHertz, instrument.treble)});
 }
 
 }  // namespace art
