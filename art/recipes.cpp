@@ -1,6 +1,7 @@
 #include "recipes.hpp"
 
 #include "sounds/sounds.hpp"
+#include "music/music.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -9,6 +10,7 @@ Cookbook allRecipes() {
     Cookbook cookbook;
     addFonts(cookbook);
     addSounds(cookbook);
+    addMusic(cookbook);
     return cookbook;
 }
 
