@@ -51,4 +51,12 @@ Point bendJoint(Point root, Point tip, double upper, double lower, double side) 
     return root + reach.unit() * along + reach.unit().normal() * (side * std::sqrt(upper * upper - along * along));
 }
 
+Shape bentLine(double length, double heading, double curl) {
+    constexpr int steps = 24;
+    Shape::Contour points{{}};
+    for (int k = 0; k < steps; ++k)
+        points.push_back(points.back() + polar(length / steps, heading + curl * (k + .5) / steps));
+    return polyline(points);
+}
+
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/paint/geometry.hpp"
+#include "kit/paint/shape.hpp"
 
 namespace art {
 
@@ -29,6 +30,9 @@ double wobble(double t, double count);
 /// Where the elbow or knee of a two-boned limb is. With `side` 1 a hanging limb bends to the right, with -1 to the
 /// left. A limb that cannot reach is straight.
 Point bendJoint(Point root, Point tip, double upper, double lower, double side);
+
+/// A line from (0, 0) that sets off towards `heading` and turns by `curl` on its way: the spine of a tail or an ear.
+Shape bentLine(double length, double heading, double curl);
 
 template <class Value>
 struct Key {

@@ -101,7 +101,7 @@ void Sheet::insert(const std::string& name, const Frame& frame) {
 
 void Sheet::add(const std::string& name, Rect area, Drawing draw) {
     insert(name, {area, sources_.size()});
-    sources_.push_back({area, std::move(draw)});
+    sources_.push_back({area.grown(overhang_), std::move(draw)});
 }
 
 void Sheet::add(const std::vector<FrameName>& names, Rect area,

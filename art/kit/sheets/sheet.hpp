@@ -38,6 +38,10 @@ public:
     void repeat(const std::string& name, const std::string& original, Point shift = {},
                 std::optional<Rect> area = std::nullopt);
 
+    /// Lets the drawings added from now on reach this far outside their frames, for an action that needs more room
+    /// than its frame has. A sprite is still placed by its frame.
+    void allowOverhang(int units) { overhang_ = units; }
+
     /// Writes "sprites/STEM.png", "@2x" and ".json", and the proof "STEM.png". Throws if the drawings do not fit.
     void bake(Tray& tray, Twin twin = Twin::None) const;
 
@@ -57,6 +61,7 @@ private:
     std::string stem_;
     int width_;
     int height_;
+    int overhang_ = 0;
     std::vector<Source> sources_;
     std::map<std::string, Frame> frames_;
 };
