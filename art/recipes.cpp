@@ -1,5 +1,6 @@
 #include "recipes.hpp"
 
+#include "cast/pindrel_sheets.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -7,6 +8,7 @@ namespace art {
 Cookbook allRecipes() {
     Cookbook cookbook;
     addFonts(cookbook);
+    addPindrelSheets(cookbook);
     return cookbook;
 }
 
