@@ -2,6 +2,7 @@
 
 #include "sounds/sounds.hpp"
 #include "music/music.hpp"
+#include "cast/pindrel_sheets.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -11,6 +12,7 @@ Cookbook allRecipes() {
     addFonts(cookbook);
     addSounds(cookbook);
     addMusic(cookbook);
+    addPindrelSheets(cookbook);
     return cookbook;
 }
 
