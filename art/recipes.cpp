@@ -1,6 +1,8 @@
 #include "recipes.hpp"
 
 #include "cast/pindrel_sheets.hpp"
+#include "music/music.hpp"
+#include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -8,6 +10,8 @@ namespace art {
 Cookbook allRecipes() {
     Cookbook cookbook;
     addFonts(cookbook);
+    addSounds(cookbook);
+    addMusic(cookbook);
     addPindrelSheets(cookbook);
     return cookbook;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/viewport.hpp"
+#include "platform/pictures/fonts.hpp"
+#include "platform/pictures/picture_file.hpp"
+#include "platform/system/worker_pool.hpp"
+
+namespace platform {
+
+class Mixer;
+
+/// Opens the asset tree's files for the engine. Its pictures are PictureFiles, or blanks where there is no file, and
+/// its reels are FilmReels.
+class MediaLibrary : public engine::Media {
+public:
+    enum class Decoding { WhenOpened, WhenPainted };
+
+    /// Films are silent without a mixer.
+    MediaLibrary(AssetTree& assets, Decoding decoding, Mixer* mixer)
+        : assets_(assets), decoding_(decoding), mixer_(mixer) {}
+
+    /// Decides whether pictures opened from now on are the "@2x" ones.
+    void setScreen(const engine::StageConfig& stage, engine::Size pixels);
+
+    std::shared_ptr<engine::Picture> openPicture(const std::string& file) override;
+    std::shared_ptr<engine::Reel> openFilm(const std::string& file) override;
+    engine::Ms soundLength(const std::string& file) override;
+    std::optional<std::string> readText(const std::string& file) override;
+    engine::Size measure(const engine::Lettering& lettering) override { return fonts_.measure(lettering); }
+
+    /// Has it decoded before everything else that waits.
+    void hurry(const std::shared_ptr<engine::Picture>& picture);
+    /// Waits until it is decoded. Null if it is missing or damaged.
+    [[nodiscard]] std::shared_ptr<PictureFile> await(const std::shared_ptr<engine::Picture>& picture);
+    [[nodiscard]] Fonts& fonts() { return fonts_; }
+
+private:
+    void decode(const std::shared_ptr<PictureFile>& picture, WorkerPool::Turn turn);
+
+    AssetTree& assets_;
+    Decoding decoding_;
+    Mixer* mixer_;
+    bool isHighResolution_ = false;
+    Fonts fonts_{assets_};
+    WorkerPool workers_;
+};
+
+}  // namespace platform

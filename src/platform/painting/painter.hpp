@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ports/draw_list.hpp"
+#include "platform/painting/media_library.hpp"
+#include "platform/painting/textures.hpp"
+
+namespace platform {
+
+/// Paints draw lists with an SDL renderer, for the window and for screenshots alike. It waits for the pictures that
+/// show, and spends nothing on those that are off the screen or covered.
+///
+/// SDL's software renderer, the last resort, has only a few fixed ways of blending. With it outlines are a little
+/// rougher, and a mask only cuts to the rectangle around its white.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, MediaLibrary& library);
+
+    /// Paints the renderer's whole output, and leaves it to the caller to show or read it.
+    void paint(const engine::DrawList& list, const engine::StageConfig& stage);
+    /// Uploads one decoded picture that is in the list but has not shown yet, so that it costs nothing when it does.
+    /// False if there is none.
+    bool prepareOne(const engine::DrawList& list);
+
+private:
+    using Commands = std::span<const engine::DrawList::value_type>;
+
+    /// A mask that has begun and not yet ended.
+    struct OpenMask {
+        const Texture* texture;
+        engine::Rect rect;
+        engine::Transform toPixels;
+        SDL_Rect clip;
+    };
+
+    void fitTo(const engine::StageConfig& stage);
+    /// From the last quad that hides everything beneath it.
+    [[nodiscard]] Commands uncovered(Commands commands);
+    [[nodiscard]] bool hidesStage(const engine::Quad& quad);
+    [[nodiscard]] bool isInView(const engine::Quad& quad) const;
+
+    void draw(const engine::Quad& quad);
+    void draw(const engine::BeginMask& begin);
+    void draw(const engine::EndMask& end);
+    /// Null if there is nothing to draw.
+    [[nodiscard]] const Texture* textureOf(const engine::Quad& quad);
+    [[nodiscard]] Form formFor(engine::Blend blend) const;
+    [[nodiscard]] SDL_BlendMode blendModeFor(engine::Blend blend) const;
+
+    [[nodiscard]] const SDL_Rect& clip() const { return masks_.empty() ? stageClip_ : masks_.back().clip; }
+    /// Directs drawing to the layer of the innermost open mask, or else to the screen.
+    void aim();
+
+    SDL_Renderer* renderer_;
+    MediaLibrary& library_;
+    Textures textures_;
+    bool blendsFreely_;
+
+    SDL_Point screen_{};
+    engine::Transform toPixels_;
+    SDL_Rect stageClip_{};
+    std::vector<OpenMask> masks_;
+    std::vector<TextureHandle> layers_;  ///< One for each depth of masking, as large as the screen.
+};
+
+}  // namespace platform

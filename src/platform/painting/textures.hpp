@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <tuple>
+
+#include "platform/pictures/fonts.hpp"
+#include "platform/pictures/picture_file.hpp"
+
+namespace platform {
+
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+/// The forms in which pixels go to the renderer.
+enum class Form {
+    Premultiplied,
+    Straight,  ///< For a renderer that cannot blend the other kind.
+    Mask,      ///< Brightness has become alpha.
+};
+
+struct Texture {
+    TextureHandle handle;  ///< Null if there is nothing to draw.
+    bool isOpaque = false;
+    engine::Rect lit;  ///< Of a mask: the part that lets anything through, in fractions of its size.
+};
+
+/// Makes textures when they are first drawn, and frees them. A whole picture stays for as long as the game holds it.
+/// A frame of a sheet gets a texture of its own, so nothing bleeds in from its neighbours; like a line of text, it
+/// stays only while it is on the screen.
+class Textures {
+public:
+    Textures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    /// `part` is in fractions of the picture's size.
+    const Texture& ofPicture(const std::shared_ptr<PictureFile>& picture, const engine::Rect& part, Form form);
+    [[nodiscard]] bool holdsWhole(const std::shared_ptr<PictureFile>& picture, Form form) const;
+    const Texture& ofText(const engine::Lettering& lettering, int em, Form form);
+    /// All films share one texture.
+    const Texture& ofFilm(const std::shared_ptr<const Bitmap>& picture);
+
+    /// Frees what the painting just finished has shown to be no longer needed.
+    void sweep();
+
+private:
+    struct Entry {
+        Texture texture;
+        std::weak_ptr<const void> source;  ///< Also keeps its address from being used again.
+        bool lastsWithSource = false;
+        bool wasDrawn = false;
+    };
+
+    [[nodiscard]] Texture upload(Bitmap bitmap, Form form, bool isOpaque) const;
+    [[nodiscard]] TextureHandle create(const Bitmap& bitmap) const;
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::map<std::tuple<const PictureFile*, PixelRect, Form>, Entry> pictures_;
+    std::map<std::tuple<std::string, std::string, int, Form>, Entry> texts_;
+    Entry film_;
+    PixelRect filmArea_;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/system/worker_pool.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void WorkerPool::add(Job job, Turn turn) {
+    static const unsigned mostWorkers = std::clamp(std::thread::hardware_concurrency(), 3U, 9U) - 1;
+    const std::scoped_lock lock(mutex_);
+    jobs_.insert(turn == Turn::First ? jobs_.begin() : jobs_.end(), std::move(job));
+    if (workers_.size() < mostWorkers) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    hasJobs_.notify_one();
+}
+
+void WorkerPool::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (hasJobs_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+}  // namespace platform

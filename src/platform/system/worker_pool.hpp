@@ -1,0 +1,29 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// Runs jobs on the spare cores. It has no threads until it has had a job; jobs not begun by its end are dropped.
+class WorkerPool {
+public:
+    using Job = std::function<void()>;
+    enum class Turn { Last, First };
+
+    void add(Job job, Turn turn);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any hasJobs_;
+    std::deque<Job> jobs_;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace platform
