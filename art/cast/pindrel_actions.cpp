@@ -202,7 +202,7 @@ Pose discovered(double drawing) {
         .perk = 26,
         .tail = -44,
         .nearFore = {{42, -34}, 50}};
-    return keyed<Pose>(drawing, {{1, reachingDown(8)}, {5, startled}, {8, sheepish}});
+    return keyed<Pose>(drawing, {{1, reachingDown(8)}, {5, startled, ease::linear}, {8, sheepish}});
 }
 
 Pose falling(double drawing) {
