@@ -81,6 +81,7 @@ Painter::Painter(SDL_Renderer* renderer, MediaLibrary& library)
 
 void Painter::paint(const engine::DrawList& list, const engine::StageConfig& stage) {
     fitTo(stage);
+    textures_.dropReleased();
     for (const auto& command : list) {
         const auto* image = imageOf(command);
         if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
@@ -91,10 +92,10 @@ void Painter::paint(const engine::DrawList& list, const engine::StageConfig& sta
     SDL_RenderClear(renderer_);
     aim();
     for (const auto& command : uncovered(list)) std::visit([this](const auto& what) { draw(what); }, command);
-    textures_.sweep();
+    textures_.dropUndrawn();
 }
 
-bool Painter::prepareOne(const engine::DrawList& list) {
+void Painter::prepareOne(const engine::DrawList& list) {
     for (const auto& command : list) {
         const auto* image = imageOf(command);
         if (image == nullptr || image->part != wholePicture) continue;
@@ -102,9 +103,8 @@ bool Painter::prepareOne(const engine::DrawList& list) {
         const Form form = formFor(std::get<Quad>(command).blend);
         if (!file || !file->isDecoded() || !library_.await(file) || textures_.holdsWhole(file, form)) continue;
         textures_.ofPicture(file, wholePicture, form);
-        return true;
+        return;
     }
-    return false;
 }
 
 void Painter::fitTo(const engine::StageConfig& stage) {

@@ -72,17 +72,19 @@ const Texture& Textures::ofFilm(const std::shared_ptr<const Bitmap>& picture) {
     return film_.texture;
 }
 
-void Textures::sweep() {
-    const auto isStale = [](Entry& entry) {
-        return entry.lastsWithSource ? entry.source.expired() : !std::exchange(entry.wasDrawn, false);
-    };
-    const auto sweepMap = [&](auto& entries) {
+void Textures::dropReleased() {
+    std::erase_if(pictures_, [](const auto& held) { return held.second.source.expired(); });
+}
+
+void Textures::dropUndrawn() {
+    const auto isStale = [](Entry& entry) { return !std::exchange(entry.wasDrawn, false) && !entry.isWholePicture; };
+    const auto dropFrom = [&](auto& entries) {
         for (auto place = entries.begin(); place != entries.end();) {
             place = isStale(place->second) ? entries.erase(place) : std::next(place);
         }
     };
-    sweepMap(pictures_);
-    sweepMap(texts_);
+    dropFrom(pictures_);
+    dropFrom(texts_);
     if (isStale(film_)) film_ = {};
 }
 

@@ -39,14 +39,16 @@ public:
     /// All films share one texture.
     const Texture& ofFilm(const std::shared_ptr<const Bitmap>& picture);
 
-    /// Frees what the painting just finished has shown to be no longer needed.
-    void sweep();
+    /// Frees the textures of pictures that the game has let go.
+    void dropReleased();
+    /// Frees the frames, lines and film that have not been drawn since the last call.
+    void dropUndrawn();
 
 private:
     struct Entry {
         Texture texture;
         std::weak_ptr<const void> source;  ///< Also keeps its address from being used again.
-        bool lastsWithSource = false;
+        bool isWholePicture = false;
         bool wasDrawn = false;
     };
 
