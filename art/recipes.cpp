@@ -1,5 +1,8 @@
 #include "recipes.hpp"
 
+#include "sounds/sounds.hpp"
+#include "music/music.hpp"
+#include "cast/pindrel_sheets.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -7,6 +10,9 @@ namespace art {
 Cookbook allRecipes() {
     Cookbook cookbook;
     addFonts(cookbook);
+    addSounds(cookbook);
+    addMusic(cookbook);
+    addPindrelSheets(cookbook);
     return cookbook;
 }
 

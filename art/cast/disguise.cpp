@@ -1,0 +1,36 @@
+#include "cast/disguise.hpp"
+
+#include "kit/paint/palette.hpp"
+
+namespace art {
+
+using namespace palette;
+
+void drawMustache(Canvas& canvas) {
+    const Shape half = path(
+        "M -1 -4 C 3 -10 10 -8 15 -3 C 19 1 25 1 26 -3 C 27 -6 24 -7 22 -6 C 23 -12 31 -11 31 -3 "
+        "C 31 7 19 11 10 8 C 5 7 1 4 -1 2 Z");
+    canvas.cut(half.with(half.mirrored()).exact(), soot, 1.2);
+    canvas.bothSides(0, [&] {
+        canvas.line(path("M 3 -3 C 8 -6 11 -1 17 2").exact(), slate, 1.2, .8);
+        canvas.line(path("M 4 1 C 10 5 19 8 26 3").exact(), slate, .9, .6);
+    });
+}
+
+void drawBowTie(Canvas& canvas) {
+    const Shape wing =
+        path("M 0 -3 C 7 -9 15 -15 21 -14 C 25 -8 22 -3 22 0 C 22 3 25 8 21 14 C 15 15 7 9 0 3 Z").exact();
+    canvas.bothSides(0, [&] {
+        canvas.piece(wing, white,
+                     {.shade = slate, .strength = .55, .lift = 1.8, .from = Point{15, 0}, .to = Point{0, 0}});
+        canvas.within(wing, [&] {
+            for (const Point spot : {Point{17, -9}, {22, -1}, {16, 8}, {10, -4}, {9, 6}, {23, 12}})
+                canvas.flat(circle(spot, 2.1).exact(), red);
+        });
+        canvas.line(path("M 4 0 Q 10 1 16 0").exact(), slate, 1, .7);
+        canvas.stroke(wing, slate, .7, .6);
+    });
+    canvas.piece(box(-4.5, -6, 9, 12, 3.5).exact(), red, {.lift = 1.2});
+}
+
+}  // namespace art

@@ -1,0 +1,80 @@
+#include "kit/score/recording.hpp"
+
+#include "kit/audio/filter.hpp"
+#include "kit/audio/mastering.hpp"
+#include "kit/score/gramophone.hpp"
+#include "kit/score/sampler.hpp"
+
+namespace art {
+
+namespace {
+
+constexpr double leadLoudness = -20;
+constexpr double peakCeiling = -2.2;  ///< Leaves room for what MP3 adds.
+constexpr double cueRing = 1.5;
+constexpr double lowestHertz = 35;
+
+/// The two mixes, each running on past the end of the score.
+Recording mixDown(const Score& score, const Reverb& room) {
+    Clip smallBand;
+    Clip everyone(0, 2);
+    for (const Part& part : score.parts()) {
+        const Player& player = part.player;
+        const double level = leadLoudness + player.level;
+        const Clip dry = playSampled(player.instrument, perform(score, part));
+        Clip seated = dry.panned(player.instrument.seat);
+        setLoudness(seated, level);
+        everyone.mix(seated);
+        if (player.inSmallBand) {
+            // Set again, since a wide instrument loses more in mono than a narrow one.
+            Clip centred = dry.mono();
+            setLoudness(centred, level);
+            smallBand.mix(centred);
+        }
+    }
+    Reverb studio = room;
+    studio.wet *= 0.7;
+    return {throughTheHorn(reverberated(smallBand, studio)),
+            filtered(reverberated(everyone, room), {Biquad::highPass(lowestHertz), Biquad::highShelf(5000, 2)})};
+}
+
+void master(Clip& clip) {
+    removeOffset(clip);
+    setLoudness(clip, musicLoudness);
+    limitPeaks(clip, peakCeiling);
+}
+
+Clip muffled(const Clip& loop) {
+    constexpr Reverb cellar{.seconds = 0.9, .wet = 0.35, .size = 0.8, .brightness = 1200};
+    Clip clip = filtered(reverberated(loop, cellar),
+                         {Biquad::lowPass(700), Biquad::lowPass(1100), Biquad::peak(170, 1, 3), Biquad::highPass(55)});
+    master(clip.foldLoop(loop.seconds()));
+    return clip;
+}
+
+}  // namespace
+
+Recording recordLoop(const Score& score, const Reverb& room) {
+    Recording recording = mixDown(score, room);
+    recording.original = worn(recording.original.foldLoop(score.seconds()));
+    master(recording.original);
+    master(recording.restored.foldLoop(score.seconds()));
+    return recording;
+}
+
+Recording recordCue(const Score& score, const Reverb& room) {
+    Recording recording = mixDown(score, room);
+    const double seconds = score.seconds() + cueRing;
+    recording.original = worn(recording.original.resize(seconds));
+    for (Clip* clip : {&recording.original, &recording.restored}) {
+        master(clip->resize(seconds));
+        clip->fadeIn(0.003).fadeOut(cueRing);
+    }
+    return recording;
+}
+
+Recording throughTheFloor(const Recording& loop) {
+    return {muffled(loop.original), muffled(loop.restored)};
+}
+
+}  // namespace art

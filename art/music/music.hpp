@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/cookbook.hpp"
+
+namespace art {
+
+/// Every piece of music, in both recordings.
+void addMusic(Cookbook& cookbook);
+
+}  // namespace art
