@@ -1,8 +1,8 @@
 #include "recipes.hpp"
 
-#include "sounds/sounds.hpp"
-#include "music/music.hpp"
 #include "cast/pindrel_sheets.hpp"
+#include "music/music.hpp"
+#include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
