@@ -23,8 +23,6 @@ constexpr const char* iconFile = "images/UI/AppIcon.png";
 constexpr double shareOfDisplay = 0.9;
 constexpr SDL_Point smallestWindow{320, 180};
 
-using SdlString = Handle<char, SDL_free>;
-
 class DesktopHost : public ConsoleHost {
 public:
     explicit DesktopHost(AssetTree& assets) : assets_(assets) {}
@@ -75,7 +73,7 @@ Window openWindow(const DesktopOptions& options) {
 
 fs::path documentsFolder(const DesktopOptions& options) {
     if (options.documents) return *options.documents;
-    const SdlString folder(SDL_GetPrefPath("", options.name.c_str()));
+    const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str()));
     if (!folder) throw std::runtime_error(std::string("there is no folder to save in: ") + SDL_GetError());
     return folder.get();
 }
@@ -122,11 +120,6 @@ engine::Ports Desktop::ports(const engine::StageConfig& stage) {
 
 void Desktop::run(engine::Engine& engine) {
     GameLoop(engine, parts_->window, parts_->library, parts_->mixer.get()).run();
-}
-
-fs::path programFolder() {
-    const SdlString folder(SDL_GetBasePath());
-    return folder ? folder.get() : ".";
 }
 
 }  // namespace platform

@@ -35,7 +35,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// The folder that holds the running program.
-[[nodiscard]] std::filesystem::path programFolder();
-
 }  // namespace platform
