@@ -78,11 +78,14 @@ fs::path documentsFolder(const DesktopOptions& options) {
     return folder.get();
 }
 
-/// Left to itself, glibc comes to take even picture-sized blocks from each thread's own heap, which seldom shrinks.
-void returnLargeBlocksAtOnce() {
+/// Memory fresh from the system costs several times more to fill than a texture does to upload. So all threads share
+/// one heap that keeps what is freed, and each room's pictures take the place of the last room's.
+void recycleLargeBlocks() {
 #ifdef __GLIBC__
-    constexpr int largeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
 #endif
 }
 
@@ -103,8 +106,9 @@ struct Desktop::Parts {
     MediaLibrary library{assets, MediaLibrary::Decoding::WhenOpened, mixer.get()};
 };
 
-Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options)) {
-    returnLargeBlocksAtOnce();
+Desktop::Desktop(const DesktopOptions& options) {
+    recycleLargeBlocks();
+    parts_ = std::make_unique<Parts>(options);
 }
 
 Desktop::~Desktop() = default;

@@ -164,6 +164,13 @@ TEST_F(Painting, AFrameIsCutFromItsSheetExactly) {
     for (const auto& [x, y] : {std::pair{53, 0}, {0, 76}, {99, 99}}) EXPECT_THAT(shot.at(x, y), looksLike(blue));
 }
 
+TEST_F(Painting, AFrameDrawnFarSmallerKeepsItsThinLines) {
+    makePicture("sheet.png", 160, 80, [](int x, int) { return x % 8 == 0 ? black : white; });
+    open();
+    const engine::fill::Image image{game->context.picture("sheet.png"), {0, 0, 0.5, 1}};
+    EXPECT_THAT(shoot(*machine, {engine::Quad{{}, {0, 0, 10, 10}, image}}).at(5, 5), looksLike({223, 223, 223}));
+}
+
 TEST_F(Painting, UsesTheFinerFileWhereTheScreenCallsForItAndThereIsOne) {
     makePicture("both.png", red);
     makePicture("both@2x.png", green);

@@ -102,7 +102,7 @@ void Painter::prepareOne(const engine::DrawList& list) {
         const auto file = std::dynamic_pointer_cast<PictureFile>(image->picture);
         const Form form = formFor(std::get<Quad>(command).blend);
         if (!file || !file->isDecoded() || !library_.await(file) || textures_.holdsWhole(file, form)) continue;
-        textures_.ofPicture(file, wholePicture, form);
+        textures_.ofWhole(file, form);
         return;
     }
 }
@@ -172,7 +172,7 @@ void Painter::draw(const engine::BeginMask& begin) {
     if (const auto file = library_.await(begin.mask)) {
         const double width = 1.0 * file->area().width / file->density();
         const double height = 1.0 * file->area().height / file->density();
-        mask.texture = &textures_.ofPicture(file, wholePicture, Form::Mask);
+        mask.texture = &textures_.ofWhole(file, Form::Mask);
         mask.rect = {-width / 2, -height / 2, width, height};
         const engine::Transform fromFractions =
             engine::Transform::placing({mask.rect.x, mask.rect.y}, 0, width, height);
@@ -212,7 +212,8 @@ void Painter::draw(const engine::EndMask& /*end*/) {
 const Texture* Painter::textureOf(const Quad& quad) {
     if (const auto* image = std::get_if<fill::Image>(&quad.fill)) {
         const auto file = library_.await(image->picture);
-        return file ? &textures_.ofPicture(file, image->part, formFor(quad.blend)) : nullptr;
+        const double width = quad.rect.width * std::hypot(quad.transform.xx, quad.transform.yx) * toPixels_.xx;
+        return file ? &textures_.ofPart(file, image->part, width, formFor(quad.blend)) : nullptr;
     }
     if (const auto* frame = std::get_if<fill::FilmFrame>(&quad.fill)) {
         const auto picture = pictureOf(*frame);
