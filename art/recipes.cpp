@@ -1,8 +1,10 @@
 #include "recipes.hpp"
 
-#include "sounds/sounds.hpp"
-#include "music/music.hpp"
 #include "cast/pindrel_sheets.hpp"
+#include "cast/squirrel_sheets.hpp"
+#include "cast/vedazozero_pictures.hpp"
+#include "music/music.hpp"
+#include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -13,6 +15,8 @@ Cookbook allRecipes() {
     addSounds(cookbook);
     addMusic(cookbook);
     addPindrelSheets(cookbook);
+    addSquirrelSheets(cookbook);
+    addVedazozeroPictures(cookbook);
     return cookbook;
 }
 
