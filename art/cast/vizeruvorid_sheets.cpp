@@ -92,7 +92,7 @@ void bakeHouse(Tray& tray) {
     sheet.repeat("F_Turn01@2x", "F_LHop01@2x", {}, turnFrame);
     sheet.add("F_Turn11@2x", turnFrame, [](Canvas& canvas) {
         Pose pose = with(facingFront(), serene, {0, -4});
-        pose.tail = 14;
+        pose.tail = -6;
         pose.hatLift = 3;
         drawStanding(canvas, {}, pose);
     });
