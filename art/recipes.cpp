@@ -1,8 +1,9 @@
 #include "recipes.hpp"
 
-#include "sounds/sounds.hpp"
-#include "music/music.hpp"
 #include "cast/pindrel_sheets.hpp"
+#include "music/music.hpp"
+#include "rooms/int_house/int_house.hpp"
+#include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
 namespace art {
@@ -13,6 +14,7 @@ Cookbook allRecipes() {
     addSounds(cookbook);
     addMusic(cookbook);
     addPindrelSheets(cookbook);
+    addHouseInterior(cookbook);
     return cookbook;
 }
 
