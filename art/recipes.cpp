@@ -1,7 +1,9 @@
 #include "recipes.hpp"
 
 #include "cast/pindrel_sheets.hpp"
+#include "closeups/cave_closeups.hpp"
 #include "music/music.hpp"
+#include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
@@ -15,6 +17,8 @@ Cookbook allRecipes() {
     addMusic(cookbook);
     addPindrelSheets(cookbook);
     addHouseInterior(cookbook);
+    addDogCave(cookbook);
+    addCaveCloseups(cookbook);
     return cookbook;
 }
 

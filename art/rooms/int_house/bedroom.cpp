@@ -1,5 +1,7 @@
 #include "rooms/int_house/bedroom.hpp"
 
+#include <array>
+
 #include "cast/dog_motifs.hpp"
 #include "cast/pindrel_places.hpp"
 #include "kit/paint/paint.hpp"
@@ -97,10 +99,11 @@ void drawSlipper(Canvas& c) {
 void drawToySquirrel(Canvas& c) {
     c.shadow({0, 2}, 44, 6);
     c.at({0, -36}, -6, .78, [&] {
-        c.piece(motif::squirrel(), ginger, {.shade = rust});
+        c.piece(motif::squirrel(), amber, {.shade = rust, .lift = 4});
         c.dashes(path("M -14 40 C -38 20 -10 -14 -26 -36"), cream, 2, 5, 4);
         c.cut(box(2, 18, 18, 17).rotated(10), denim, 1);
-        c.stroke(path("M 23 -24 l 8 8 M 31 -24 l -8 8").exact(), ink, 2.4);
+        rivet(c, {27, -20}, 4.5, navy);
+        c.flat(circle({46, -14}, 3).exact(), peat);
         c.cut(scalloped(oval({-2, -2}, 9, 7), 3, 6), snow);
     });
 }
@@ -150,6 +153,18 @@ void drawMobile(Canvas& c) {
     c.at({58, 120}, 0, 1, [&] { motif::drawBall(c, 14); });
 }
 
+void drawFairyLights(Canvas& c, const Shape& wire) {
+    constexpr std::array glass{butter, mint, peach, ice};
+    c.stroke(wire, peat, 1.6);
+    std::size_t count = 0;
+    for (const Point socket : wire.part(.05, .95).points(34)) {
+        const Colour colour = glass[count++ % glass.size()];
+        c.glow(socket + Point{0, 10}, 26, 26, colour, .55);
+        c.flat(oval(socket + Point{0, 10}, 4.5, 7).exact(), colour.lighter(.5));
+        c.flat(box(socket.x - 2.5, socket.y - 1, 5, 6).exact(), peat);
+    }
+}
+
 void drawMoth(Canvas& c) {
     c.bothSides(0, [&] { c.cut(path("M 0 0 C 4 -12 17 -10 11 -1 C 14 7 4 9 0 0 Z").exact(), lavender, 3); });
     c.flat(oval({}, 1.8, 6).exact(), violet);
@@ -158,25 +173,27 @@ void drawMoth(Canvas& c) {
 }  // namespace
 
 void paperBedroom(Canvas& c) {
-    hangWallpaper(c, 2545, 3600, 0xf6d9a0, 62, [&] {
-        c.flat(star({}, 8, 3.8).exact(), orange, .5);
-        c.flat(circle({31, 0}, 2.2), coral, .6);
+    hangWallpaper(c, 2545, 3600, 0xf2a66c, 62, [&] {
+        c.flat(star({}, 8, 3.8).exact(), butter, .85);
+        c.flat(circle({31, 0}, 2.2), velvet, .4);
     });
-    c.haze(oval({pendant.x, 395}, 270, 160), 0xffeec4, 56, .97);
+    const Shape pool = path("M 3156 218 C 3060 250 2984 320 2966 540 H 3556 C 3534 320 3440 250 3344 218 Z");
+    c.haze(pool.scaled(1.1, {pendant.x, 460}), butter, 50, .6);
+    for (const double spread : {1., .9, .78, .6}) c.flat(pool.stretched(spread, 1, pendant), 0xfff0c8, .4);
 }
 
 void furnishBedroom(Canvas& c) {
     drawWindow(c, window);
     drawCanopy(c);
-    hangPicture(c, {2612, 330}, -4, {82, 112, oak, cream}, drawSampler);
-    put(c, drawMobile, {3066, 62});
+    hangPicture(c, {2609, 300}, -4, {80, 112, oak, cream}, drawSampler);
+    put(c, drawMobile, {3070, 50}, 0, .95);
     drawShelf(c, {3392, 226}, 176);
     drawBooks(c, {3450, 160, 66, 66}, 8);
     put(c, drawTrophy, {3420, 226}, 0, .85);
     put(c, drawIvy, {3544, 226});
     drawRug(c, {3010, 742}, 420, 32, {velvet, coral, mustard, plum, brick});
     drawBed(c);
-    put(c, drawToySquirrel, {2618, 726});
+    put(c, drawToySquirrel, {2618, 752});
     for (const Point place : {Point{3248, 716}, {3294, 718}, {3300, 738}}) put(c, drawSlipper, place);
     put(c, drawSlipper, {3352, 740}, -18);
     put(c, drawNightstand, {3470, 718});
@@ -184,6 +201,9 @@ void furnishBedroom(Canvas& c) {
 }
 
 void drawBedroomLamps(Canvas& c) {
+    drawFairyLights(c, sagging({2570, 150}, {2810, 104}, 26));
+    drawFairyLights(c, sagging({2840, 104}, {3170, 56}, 26));
+    drawFairyLights(c, sagging({3300, 56}, {3570, 110}, 40));
     c.dashes(polyline({{pendant.x, 50}, {pendant.x, 130}}), bronze, 5, 7, 5);
     c.at({.at = pendant, .scale = 1.6, .stretch = {1.2, 1}}, [&] {
         c.piece(oval({0, -66}, 11, 7), brass);

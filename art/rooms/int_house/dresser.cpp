@@ -39,6 +39,16 @@ void drawCupboard(Canvas& c) {
     c.cut(motif::pawPrint(42).moved({327, 526}), cream, 1);
 }
 
+void drawPaintedPosy(Canvas& c) {
+    c.bothSides(0, [&] {
+        c.line("M 8 2 Q 28 10 48 -2", pine, 2.4);
+        for (const Point tip : {Point{28, -11}, {38, 14}, {46, -10}})
+            c.flat(strip(sagging({tip.x - 14, 4}, tip, 1), 1, 1, 6), pine, .85);
+    });
+    c.flat(scalloped(circle({}, 9), 4, 9), blush);
+    c.flat(circle({}, 4), rust);
+}
+
 void drawCarcass(Canvas& c) {
     c.flat(box(274, 466, 490, 270).exact(), cocoa);
     wood(c, box(276, 462, 488, 272), oak);
@@ -46,7 +56,9 @@ void drawCarcass(Canvas& c) {
     drawCupboard(c);
     c.flat(box(274, 728, 486, 14).exact(), peat);
     wood(c, path("M 274 728 H 765 V 738 L 758 747 H 722 Q 718 738 700 738 H 340 Q 322 738 318 747 H 274 Z"), clay);
-    wood(c, box(274, 451, 491, 17, 5), amber, {.lift = 3});
+    wood(c, box(274, 451, 491, 17, 5), ginger, {.lift = 3});
+    const Shape runner = scalloped(path("M 440 454 H 612 Q 606 462 526 463 Q 446 462 440 454 Z"), 3, 10);
+    c.piece(runner, cream, {.strength = .3, .lift = 1});
 }
 
 /// Outlines in degrees east and south.
@@ -75,7 +87,7 @@ Shape onGlobe(const Shape& outline, double longitude) {
 }  // namespace
 
 Colour drawerColour(int drawer) {
-    return std::array{azure, gold, red}.at(drawer);
+    return std::array{mix(azure, jade, .3), amber, mix(red, coral, .45)}.at(drawer);
 }
 
 void drawDresser(Canvas& c) {
@@ -93,7 +105,11 @@ void drawDrawer(Canvas& c, int drawer) {
             const Shape front = box(0, 0, 459, 69, 4);
             c.piece(front, paint, {.strength = .45, .lift = 0, .from = Point{0, 20}, .to = Point{0, 76}});
             woodGrain(c, front, paint.shaded(), {.seed = drawer, .alpha = .7});
-            c.stroke(box(102, 19, 326, 41, 12), paint.lighter(.55), 2, .8);
+            const Shape panel = box(102, 18, 326, 43, 16);
+            c.flat(panel, paint.shaded(), .22);
+            c.rim(panel, paint.shaded(), 7, .7, {-.3, -.9});
+            c.stroke(panel, paint.lighter(.55), 1.8, .8);
+            put(c, drawPaintedPosy, {265, 40});
             for (const double x : {178, 352})
                 c.piece(motif::bone(60).moved({x, 39}), cream, {.strength = .4, .lift = 3});
             // These come out from behind the cupboard one at a time, and count the notches.

@@ -56,7 +56,7 @@ void drawRelative(Canvas& c, Colour clothes, double lids, const Drawing& hat) {
     c.cut(scalloped(oval({-13, 36}, 27, 9), 4, 9), snow);
     PindrelPose pose;
     pose.face.lids = lids;
-    c.at({-12, 24}, 0, .85, [&] { pindrel::drawHead(c, pose); });
+    c.tinted(clothes.lighter(.5), .16, [&] { c.at({-12, 24}, 0, .85, [&] { pindrel::drawHead(c, pose); }); });
     put(c, hat, {-12, -36}, -8);
 }
 
@@ -195,12 +195,20 @@ void drawArmchair(Canvas& c, Colour colour) {
 }
 
 void lightByLamps(Canvas& c, Rect area, Colour gloom, std::initializer_list<Lamp> lamps) {
+    constexpr int sheets = 16;
     c.multiplied([&] {
         c.flat(box(area.grown(8)), gloom);
-        for (const Lamp& lamp : lamps) {
-            c.glow(lamp.at, lamp.rx * 1.5, lamp.ry * 1.5, 0xffdfb8, .95);
-            c.glow(lamp.at, lamp.rx, lamp.ry, white, 1);
+        // Speckle alone would look like dirt on pale things, so most of the light is laid in thin sheets.
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            const double inwards = sheet / (sheets - 1.);
+            const double size = mix(1.3, .3, inwards);
+            for (const Lamp& lamp : lamps)
+                c.flat(oval(lamp.at, lamp.rx * size, lamp.ry * size, .12), mix(peach, white, inwards * 1.6),
+                       mix(.05, .2, inwards));
         }
+        c.faded(.3, [&] {
+            for (const Lamp& lamp : lamps) c.glow(lamp.at, lamp.rx * 1.5, lamp.ry * 1.5, snow, 1);
+        });
     });
 }
 

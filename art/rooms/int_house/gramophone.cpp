@@ -17,10 +17,12 @@ constexpr double recordRadius = 54;
 constexpr double lyingTilt = 11;  ///< The angle at which we look down on the turntable.
 
 void drawHorn(Canvas& c) {
-    metal(c,
-          path("M 72 14 C 70 -10 104 -24 100 -66 C 96 -104 50 -98 -4 -74 L 26 -246 C 50 -170 132 -150 124 -66 C 120 "
-               "-18 88 -6 88 14 Z"),
-          brass, {.lift = 6});
+    const Shape neck = path(
+        "M 72 14 C 70 -10 104 -24 100 -66 C 96 -104 50 -98 -4 -74 L 26 -246 C 50 -170 132 -150 124 -66 C 120 "
+        "-18 88 -6 88 14 Z");
+    c.cut(neck, amber, 6);
+    c.rim(neck, rust, 14, .8, {.9, .3});
+    c.line("M 66 -112 C 100 -110 114 -84 106 -48", butter, 5);
     c.cut(strip(path("M 104 -34 L 122 -28"), 8, 8), bronze);
     c.at({.at = {2, -164}, .turn = 14, .stretch = {.74, 1}}, [&] {
         c.cut(scalloped(circle({}, 96), 9, 60), gold, 6);

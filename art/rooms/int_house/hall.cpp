@@ -40,8 +40,8 @@ void drawFamily(Canvas& c) {
         double lids;
         Drawing hat;
     };
-    for (const Relative& relative : {Relative{{3694, 282}, -11, {104, 126, walnut, azure}, navy, .1, drawSailorCap},
-                                     Relative{{3796, 208}, 7, {96, 118, brass, blush, true}, mauve, 1, drawBonnet},
+    for (const Relative& relative : {Relative{{3690, 296}, -11, {104, 126, walnut, azure}, navy, .1, drawSailorCap},
+                                     Relative{{3782, 176}, 7, {96, 118, brass, blush, true}, mauve, 1, drawBonnet},
                                      Relative{{3790, 404}, 13, {100, 120, red, sand}, moss, .55, drawBowler}}) {
         hangPicture(c, relative.at, relative.tilt, relative.frame, [&](Canvas&) {
             c.at({0, 6}, 0, .58, [&] { drawRelative(c, relative.clothes, relative.lids, relative.hat); });
@@ -102,9 +102,11 @@ void drawPegs(Canvas& c) {
     const Shape coat = path("M 14 0 C -10 10 -8 50 -20 132 Q 16 146 54 130 C 42 50 40 10 14 0 Z");
     c.piece(coat, mustard, {.lift = 4});
     for (const double y : {34, 84}) {
-        c.bothSides(15, [&] { c.piece(strip(sagging({28 + y / 8, y}, {46 + y / 7, y + 34}, -4), 15, 14), amber); });
+        c.bothSides(15, [&] { c.piece(strip(sagging({30 + y / 8, y + 8}, {36 + y / 7, y + 42}, -2), 14, 15), amber); });
     }
-    c.piece(oval({15, 20}, 19, 17), amber);
+    c.piece(path("M 14 -2 C 34 6 42 24 38 34 L 15 44 L -8 34 C -12 24 -4 6 14 -2 Z"), amber);
+    c.flat(path("M 15 10 Q 30 20 28 30 L 15 37 L 2 30 Q 0 20 15 10 Z"), brick);
+    c.line("M 15 44 L 12 138", bronze, 2);
     for (const double y : {56, 82, 108}) rivet(c, {16, y}, 3, cocoa);
     for (const double x : {-44, 14}) rivet(c, {x, 1}, 6, brass);
 }
@@ -156,9 +158,9 @@ void furnishHall(Canvas& c) {
     drawFamily(c);
     drawWindow(c, window);
     const double middle = window.centre().x;
-    c.bothSides(middle, [&] { drawCurtain(c, {middle + 96, 200}, 74, {middle + 156, 450}, 590, mustard); });
+    c.bothSides(middle, [&] { drawCurtain(c, {middle + 96, 200}, 74, {middle + 156, 450}, 590, coral); });
     metal(c, box(middle - 190, 192, 380, 10, 5), bronze);
-    c.bothSides(middle, [&] { rivet(c, {middle + 194, 197}, 11, brass); });
+    c.bothSides(middle, [&] { rivet(c, {middle + 186, 197}, 9, brass); });
     drawRug(c, {3990, 746}, 340, 22, {wine, brick, biscuit, velvet});
     put(c, drawBench, {middle, 716});
     put(c, drawTallClock, {4312, 716}, 1.5);

@@ -34,13 +34,13 @@ void drawHouse(Canvas& c) {
     drawWoodwork(c, houseArea);
     for (const double x : {1300, 2545, 3600, 4990}) drawPost(c, x);
     for (const auto furnish : {furnishStudy, furnishSittingRoom, furnishBedroom, furnishHall}) furnish(c);
-    lightByLamps(c, houseArea, 0x8474ae,
+    lightByLamps(c, houseArea, 0x7c68a8,
                  {{{420, 360}, 380, 340},
                   {{1000, 440}, 330, 420},
                   {{1560, 580}, 340, 380},
                   {{2000, 480}, 260, 300},
                   {{2380, 440}, 290, 360},
-                  {{2820, 560}, 280, 380},
+                  {{2800, 480}, 340, 460},
                   {{3250, 430}, 440, 420},
                   {{3250, 400}, 380, 260},
                   {{3800, 400}, 260, 340},

@@ -30,10 +30,10 @@ void drawWainscot(Canvas& c, Rect house) {
 void drawCeiling(Canvas& c, Rect house) {
     c.spray(box(0, ceilingY, house.width, 110), plum, {0, ceilingY + 110}, {0, ceilingY}, .5);
     c.cut(scalloped(box(-40, 20, house.width + 80, ceilingY - 8), 9, 30), sand, 3);
-    boards(c, box(-8, -8, house.width + 16, ceilingY), walnut, {.pitch = 31, .lift = 4});
+    boards(c, box(-8, -8, house.width + 16, ceilingY), clay, {.pitch = 31, .lift = 4});
     for (double x = 90; x < house.width; x += 205) {
         const Shape joist = rounded({{x - 26, -10}, {x + 26, -10}, {x + 21, 46}, {x - 21, 46}}, 6);
-        c.piece(joist, clay, {.lift = 5});
+        c.piece(joist, oak, {.lift = 5});
         for (const double radius : {5, 12}) c.stroke(oval({x, 22}, radius, radius, .3), cocoa, 1.2, .5);
     }
 }
@@ -49,7 +49,7 @@ void hangWallpaper(Canvas& c, double left, double right, Colour colour, double p
 
 void drawWoodwork(Canvas& c, Rect house) {
     const Shape floor = box(-8, floorY, house.width + 16, house.height - floorY + 8);
-    boards(c, floor, 0xa96a3e, {.pitch = 18});
+    boards(c, floor, 0xc0834c, {.pitch = 18});
     c.spray(floor, peat, {0, floorY + 26}, {0, floorY}, .6);
     drawWainscot(c, house);
     drawCeiling(c, house);
@@ -83,11 +83,7 @@ void drawWindow(Canvas& c, Rect pane) {
     c.stroke(polyline({{pane.x, hub.y}, {pane.right(), hub.y}}), sand, 7);
     for (const double across : {.2, .8})
         c.stroke(polyline({{pane.at(across, 0).x, hub.y}, pane.at(across, 1)}), sand, 5);
-    c.within(archway(pane), [&] {
-        for (const double turn : {-135, -45})
-            c.stroke(polyline({hub + polar(pane.width * .3, turn), hub + polar(pane.width, turn)}), sand, 5);
-    });
-    c.stroke(arc(hub, pane.width * .3, 180, 360), sand, 5);
+
     c.piece(box(pane.x - 30, pane.bottom(), pane.width + 60, 17, 5), cream, {.shade = biscuit, .lift = 5});
 }
 

@@ -37,10 +37,21 @@ void drawCandle(Canvas& c) {
     c.flat(path("M 0 -86 C 8 -74 6 -66 0 -66 C -6 -66 -6 -74 0 -86 Z").exact(), gold);
 }
 
+/// Two very good sticks.
+void drawAntlers(Canvas& c) {
+    c.bothSides(0, [&] {
+        c.piece(strip(path("M 6 0 C 40 -6 76 -20 92 -66"), 11, 5), walnut, {.lift = 5});
+        for (const char* twig : {"M 36 -8 Q 42 -30 34 -48", "M 62 -22 Q 66 -44 58 -62", "M 74 -32 Q 94 -32 106 -44"})
+            c.piece(strip(path(twig), 7, 3), walnut, {.lift = 4});
+    });
+    c.piece(path("M -20 -18 H 20 C 24 10 12 20 0 28 C -12 20 -24 10 -20 -18 Z"), velvet, {.lift = 4});
+    rivet(c, {}, 6, brass);
+}
+
 void drawFireplace(Canvas& c) {
     const Shape breast = path("M -150 -660 H 152 L 168 -300 H -166 Z");
     c.piece(breast, sand, {.shade = rose, .lift = 9});
-    for (const Rect bare : {Rect{-146, -610, 74, 42}, Rect{84, -372, 72, 44}})
+    for (const Rect bare : {Rect{-150, -548, 60, 40}, Rect{84, -372, 72, 44}})
         bricks(c, torn(box(bare, 14), 5), brick, biscuit, {.pitch = 16, .lift = 0});
     bricks(c, box(-176, -300, 352, 296), 0x9a4038, cocoa, {.pitch = 24, .lift = 8});
     for (int k = 0; k <= 10; ++k) {
@@ -52,14 +63,12 @@ void drawFireplace(Canvas& c) {
     c.piece(box(-196, -10, 392, 18, 6), ash, {.lift = 3});
     wood(c, box(-200, -318, 400, 26, 7), walnut, {.lift = 7});
     hangPicture(c, {0, -430}, 3, {206, 150, brass, ice}, drawSquirrelHunt);
+    put(c, drawAntlers, {6, -566});
     put(c, drawCandle, {-160, -318});
     put(c, drawTrophy, {160, -318}, 0, .9);
     c.stroke(sagging({-170, -292}, {170, -292}, 10), cream, 1.5);
-    double x = -150;
-    for (const Colour wool : {teal, mustard, denim, olive}) {
-        c.at({x, -288}, x / 40, 1, [&] { drawSock(c, wool); });
-        x += x == -108 ? 208 : 42;
-    }
+    for (const auto& [x, wool] : {std::pair{-150., teal}, {-108, mustard}, {100, denim}, {142, olive}})
+        c.at({x, -288}, x / 40, 1, [&, colour = wool] { drawSock(c, colour); });
 }
 
 void drawFire(Canvas& c) {
@@ -120,7 +129,7 @@ void furnishSittingRoom(Canvas& c) {
     put(c, drawFireplace, hearth);
     drawRug(c, {2010, 745}, 360, 27, {navy, denim, mustard, cobalt});
     c.at({1902, 722}, 0, 1, [&] {
-        drawArmchair(c, violet);
+        drawArmchair(c, denim);
         drawThrowAndCushion(c);
     });
     hangPicture(c, {1836, 276}, -6, {104, 128, brass, mint, true}, [](Canvas& picture) {

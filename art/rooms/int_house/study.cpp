@@ -55,7 +55,7 @@ void drawScrapeMarks(Canvas& c) {
         c.line(scrape.moved({0, 2}), peat, 3, .6);
         c.line(scrape, sand, 3.4);
     }
-    for (const double y : {454, 461, 467}) c.line(sagging({750, y}, {866, y}, 1), cream, 2.4, .8);
+    for (const double y : {454, 461, 467}) c.line(sagging({750, y}, {866, y}, 1), moss, 2.4, .7);
     for (int step = 0; step < 6; ++step) {
         c.at({.at = {900 + 44 * step, 748 + step % 2 * 10}, .stretch = {1, .45}},
              [&] { c.flat(motif::pawPrint(22).rotated(-90), peat, .65); });
@@ -79,7 +79,7 @@ void drawPlan(Canvas& c) {
         const double out = 27. * (drawer + 1);
         const Point middle{6 + out, 16 + 38 * drawer};
         c.cut(box(-98, middle.y - 14, 104 + out, 28, 3), drawerColour(drawer), 1);
-        c.flat(motif::bone(30).moved({-60 + out, middle.y}), cream);
+        c.flat(motif::bone(34).moved({-46, middle.y}), cream);
         for (int notch = 0; notch <= drawer; ++notch)
             c.flat(polygon({{-5, -8}, {7, 0}, {-5, 8}}).moved({19 + 27 * notch, middle.y}), snow);
         c.flat(lettering(std::to_string(drawer + 1), middle + Point{15, 0}, {.size = 30, .face = Face::Black}), snow);
@@ -88,13 +88,16 @@ void drawPlan(Canvas& c) {
     c.at({-50, -58}, 0, .42, [&] { c.at({-526.5, -334.5}, 0, 1, [&] { drawGlobe(c); }); });
     drawArrow(c, path("M -84 -72 C -116 -58 -76 -40 -14 -54"));
     drawArrow(c, path("M -22 -92 Q -48 -108 -80 -94"));
-    c.dashes(path("M 122 62 Q 112 26 92 38 Q 84 -8 62 -2"), snow, 2, 4, 5);
-    c.at({.at = {38, -2}, .turn = 16, .scale = .36, .mirror = true}, [&] { drawPindrel(c, pindrel::leaping()); });
+    c.dashes(path("M 124 70 Q 124 26 100 34 Q 102 -10 82 -16"), snow, 2, 4, 5);
+    c.at({.at = {52, -20}, .turn = 16, .scale = .36, .mirror = true}, [&] { drawPindrel(c, pindrel::leaping()); });
     for (const Point pin : {Point{-122, -119}, {124, -122}, {-123, 120}}) rivet(c, pin, 6, red);
 }
 
 void drawBurialMap(Canvas& c) {
     c.piece(blob({{-90, -20}, {-30, -40}, {70, -34}, {96, 10}, {40, 38}, {-70, 34}}), sage, {.lift = 0});
+    c.cut(oval({-46, 22}, 18, 8, .4), azure, 0);
+    c.cut(path("M -8 4 V -12 H -12 L 2 -26 L 16 -12 H 12 V 4 Z"), teal, 1);
+    for (const Point tree : {Point{-56, -20}, {46, 16}, {76, -14}}) c.cut(scalloped(circle(tree, 8), 2, 7), moss, 1);
     c.dashes(path("M -70 10 C -40 -40 -10 40 20 -6 S 60 -10 70 12"), cocoa, 1.6, 4, 4);
     for (const Point cache : {Point{-70, 10}, {-22, -22}, {18, 20}, {44, -20}, {72, 14}})
         c.stroke(path("M -5 -5 L 5 5 M 5 -5 L -5 5").moved(cache), red, 3);
@@ -133,7 +136,7 @@ void furnishStudy(Canvas& c) {
     drawScrapeMarks(c);
     c.shadow({600, 746}, 240, 12, .6);
     drawBookcase(c);
-    hangPicture(c, {520, 166}, -2, {230, 108, walnut, parchment}, drawBurialMap);
+    hangPicture(c, {540, 160}, -2, {230, 108, walnut, parchment}, drawBurialMap);
     hangPicture(c, {772, 272}, 4, {108, 130, brass, rose, true}, [](Canvas& picture) {
         picture.at({0, 6}, 0, .6, [&] {
             drawRelative(picture, olive, .1, [](Canvas& head) {
@@ -142,13 +145,13 @@ void furnishStudy(Canvas& c) {
             });
         });
     });
-    put(c, drawMouseDoor, {1090, floorY + 1});
-    put(c, drawSpade, {1146, 716}, 7);
-    put(c, drawPalm, {1236, 724}, 0, .95);
+    put(c, drawMouseDoor, {1140, floorY + 1});
+    put(c, drawSpade, {1066, 716}, 7);
+    put(c, drawPalm, {1262, 730}, 4, .9);
 }
 
 void drawStudyLamps(Canvas& c) {
-    put(c, drawSconce, {312, 262});
+    put(c, drawSconce, {322, 226});
     put(c, drawPlan, {1022, 372}, 2);
     c.stroke(polyline({{1022, 50}, {1022, 140}}), cocoa, 3);
     c.at({1022, 200}, 0, 1.1, [&] { drawLampshade(c, pine); });

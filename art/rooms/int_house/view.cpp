@@ -37,8 +37,8 @@ void drawStars(Canvas& c) {
                                     .moved({487, 440});
     c.stroke(constellation.exact(), lilac, 1, .55);
     for (const Point at : constellation.contours[0]) c.flat(star(at, 4.5, 1.7, 4).exact(), snow);
-    c.flat(strip(path("M 548 318 Q 510 322 466 346"), .3, 3.5).exact(), butter, .7);
-    c.flat(star({464, 347}, 9, 4).exact(), gold);
+    c.flat(strip(path("M 534 296 Q 500 304 466 334"), .3, 3.5).exact(), butter, .7);
+    c.flat(star({464, 335}, 9, 4).exact(), gold);
 }
 
 void drawEarth(Canvas& c) {
@@ -55,9 +55,14 @@ void drawEarth(Canvas& c) {
 
 void drawMoonscape(Canvas& c) {
     c.spray(box(-8, 0, 400, 600), rose, {0, 440}, {0, 570}, .55);
-    c.at({172, 404}, 0, .92, [&] { drawEarth(c); });
-    c.piece(ridge({-8, 552, 400, 60}, {66, 110, 4, true}), violet, {.shade = mauve});
-    c.piece(ridge({-8, 560, 400, 60}, {22, 120, 8}), slate);
+    c.at({200, 404}, 0, .88, [&] { drawEarth(c); });
+    for (const Point peak : {Point{168, 506}, {30, 500}, {270, 488}, {104, 478}, {222, 520}}) {
+        c.piece(torn(rounded({peak, peak + Point{84, 100}, peak + Point{-76, 100}}, 10), 3), slate, {.shade = mauve});
+        c.flat(polygon({peak + Point{0, 5}, peak + Point{80, 100}, peak + Point{14, 100}, peak + Point{-6, 44},
+                        peak + Point{7, 26}}),
+               dusk, .55);
+    }
+    c.piece(ridge({-8, 566, 400, 60}, {22, 70, 8}), lavender);
     c.piece(ridge({-8, 572, 400, 210}, {8, 160, 1}), dust, {.shade = lavender});
     for (const Rect crater :
          {Rect{70, 578, 54, 11}, Rect{150, 594, 84, 18}, Rect{246, 580, 44, 9}, Rect{40, 604, 50, 12}}) {
