@@ -5,6 +5,7 @@
 #include "music/music.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
+#include "music/music.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 

@@ -41,8 +41,9 @@ class Script::promise_type {
     };
 
 public:
-    template <class... Arguments>
-    explicit promise_type(Owner& owner, const Arguments&...) : self_(owner.openWait()) {}
+    // GCC 12 hands over a member function's object as an rvalue, so a plain Owner& would not bind.
+    template <class Self, class... Arguments>
+    explicit promise_type(Self&& owner, const Arguments&...) : self_(owner.openWait()) {}
 
     Script get_return_object();
     std::suspend_never initial_suspend() { return {}; }

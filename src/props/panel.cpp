@@ -1,0 +1,56 @@
+#include "props/panel.hpp"
+
+namespace pindrel {
+
+Panel::Panel(Game& shared, CloseIcon closeIcon) : Group(shared.engine.context), game(shared) {
+    isVisible = false;
+    alpha = 0;
+    const auto isReady = [this] { return !isBusy; };
+    const auto close = [this] { hide(); };
+    const auto swipe = [this](const Touch& touch) {
+        if (touch.moved()) game.openInventory(touch, *this);
+    };
+    addHotspot({0, 0, fullStage.width, fullStage.height}).toBack();
+    game.onDrag(*this, swipe, isReady);
+    add<CloseControl>(game, closeIcon, close, isReady);
+}
+
+Script Panel::show() {
+    game.disableTouch();
+    isBusy = true;
+    willShow();
+    isVisible = true;
+    co_await to({.alpha = 1}, overlayFade);
+    game.panelShown = true;
+    isBusy = false;
+    game.allowTouch();
+    didShow();
+}
+
+Script Panel::hide(bool thenAllowTouch) {
+    game.disableTouch();
+    isBusy = true;
+    willHide();
+    co_await to({.alpha = 0}, overlayFade);
+    isVisible = false;
+    game.panelShown = false;
+    isBusy = false;
+    didHide();
+    if (thenAllowTouch) game.allowTouch();
+}
+
+void Panel::onTap(Node& node, Callback action) {
+    game.onTap(node, std::move(action), [this] { return !isBusy; });
+    hover(node);
+}
+
+void Panel::onDrag(Node& node, CursorShape cursor, std::function<void(const Touch&)> handler) {
+    game.onDrag(node, std::move(handler), [this] { return !isBusy; });
+    hover(node, cursor);
+}
+
+void Panel::hover(Node& node, CursorShape cursor) {
+    game.hover(node, {.cursor = cursor, .showHoverWhenOverlayPresent = true});
+}
+
+}  // namespace pindrel
