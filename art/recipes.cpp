@@ -2,6 +2,7 @@
 
 #include "cast/pindrel_sheets.hpp"
 #include "music/music.hpp"
+#include "rooms/ext_house/ext_house.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -13,6 +14,7 @@ Cookbook allRecipes() {
     addSounds(cookbook);
     addMusic(cookbook);
     addPindrelSheets(cookbook);
+    addExtHouse(cookbook);
     return cookbook;
 }
 
