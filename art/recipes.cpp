@@ -3,6 +3,9 @@
 #include "cast/pindrel_sheets.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_house/ext_house.hpp"
+#include "cast/squirrel_sheets.hpp"
+#include "cast/vedazozero_pictures.hpp"
+#include "music/music.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -15,6 +18,8 @@ Cookbook allRecipes() {
     addMusic(cookbook);
     addPindrelSheets(cookbook);
     addExtHouse(cookbook);
+    addSquirrelSheets(cookbook);
+    addVedazozeroPictures(cookbook);
     return cookbook;
 }
 
