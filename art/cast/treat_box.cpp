@@ -68,7 +68,7 @@ void drawInside(Canvas& c) {
         for (const double shade : {.6, .3, 0.}) {
             const Rect layer = shade > .1 ? hatch.moved({0, 50 - 70 * shade}) : Rect{470, 400, 230, 100};
             for (const Point at : dice.scatter(layer, shade > .1 ? 22 : 9)) {
-                const Colour colour = dice.pick({biscuit, ginger, oak, sand}).darker(shade);
+                const Colour colour = mix(dice.pick({biscuit, ginger, oak, sand}), peat, shade);
                 c.at(at, dice.spread(60), 1, [&] { drawTreat(c, 92, colour); });
             }
         }

@@ -2,6 +2,7 @@
 
 #include "cast/pindrel.hpp"
 #include "cast/pindrel_bedtime.hpp"
+#include "kit/paint/image_file.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/bedroom.hpp"
 #include "rooms/int_house/dresser.hpp"
@@ -10,6 +11,7 @@
 #include "rooms/int_house/hall.hpp"
 #include "rooms/int_house/shell.hpp"
 #include "rooms/int_house/sitting_room.hpp"
+#include "rooms/int_house/street.hpp"
 #include "rooms/int_house/study.hpp"
 #include "rooms/int_house/view.hpp"
 
@@ -40,9 +42,10 @@ void drawHouse(Canvas& c) {
                   {{1560, 580}, 340, 380},
                   {{2000, 480}, 260, 300},
                   {{2380, 440}, 290, 360},
-                  {{2800, 480}, 340, 460},
-                  {{3250, 430}, 440, 420},
-                  {{3250, 400}, 380, 260},
+                  {{2810, 480}, 310, 460},
+                  {{3500, 300}, 150, 200},
+                  {{3250, 470}, 420, 330},
+                  {{3250, 410}, 380, 200},
                   {{3800, 400}, 260, 340},
                   {{4080, 520}, 240, 300},
                   {{4500, 420}, 340, 400}});
@@ -68,6 +71,12 @@ void drawProofProps(Canvas& c, const Canvas& dresser) {
         c.at(paws, 0, 1, [&] { drawPindrel(c); });
 }
 
+/// The bedroom is the title screen, and a palette would turn its fairy lights grey.
+void saveInFullColour(Tray& tray, const std::string& stem, const Image& image) {
+    tray.put(stem + "@2x.png", [&](const auto& file) { writeImage(file, image, Colours::Exact); });
+    tray.put(stem + ".png", [&](const auto& file) { writeImage(file, image.halved(), Colours::Exact); });
+}
+
 void bakeHouse(Tray& tray) {
     const Canvas house = painted(houseArea, drawHouse);
     const Canvas view = painted(viewArea, drawView);
@@ -83,7 +92,7 @@ void bakeHouse(Tray& tray) {
         c.stamp(house);
     };
     savePictures(tray, {partOf("Int_BG1.png", house, {0, 0, 2048, 768}),
-                        partOf("Int_BG2.png", house, {2048, 0, 2048, 768}),
+
                         partOf("Int_BG3.png", house, {4096, 0, 904, 768}),
                         partOf("Int_PassageMask.png", house, passageMaskArea),
                         partOf("Int_Sky.jpg", view, viewArea),
@@ -94,6 +103,7 @@ void bakeHouse(Tray& tray) {
                         drawer("Int_BottomDrawer.png", 2),
                         {asset("Int_Shadow.png"), passageShadowArea, drawPassageShadow},
                         {asset("Int_Door.jpg"), doorArea, doorAgainstSky}});
+    saveInFullColour(tray, asset("Int_BG2"), house.cropped({2048, 0, 2048, 768}).image());
     saveProof(tray, "int_house.png", houseArea, [&](Canvas& c) {
         for (const Point at : {bedroomView, hallView, doorView}) stampView(c, view, at);
         c.stamp(house);
@@ -105,8 +115,11 @@ void bakeHouse(Tray& tray) {
 
 void addHouseInterior(Cookbook& cookbook) {
     cookbook.add("rooms/int_house", bakeHouse, 20);
-    cookbook.add("sheets/globe", bakeGlobeSheet);
-    cookbook.add("sheets/record", bakeRecordSheet);
+    cookbook.add(
+        "rooms/int_house_street",
+        [](Tray& tray) { savePicture(tray, asset("Ext_Neighborhood.jpg"), street::screen, street::drawAsleep); }, 3);
+    cookbook.add("rooms/int_house_globe", bakeGlobeSheet);
+    cookbook.add("rooms/int_house_record", bakeRecordSheet);
 }
 
 }  // namespace art

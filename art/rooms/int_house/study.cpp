@@ -52,8 +52,8 @@ void drawPassage(Canvas& c) {
 void drawScrapeMarks(Canvas& c) {
     for (const double y : {728, 736, 744, 749}) {
         const Shape scrape = sagging({730, y}, {872 - (749 - y), y + 1}, 1.5);
-        c.line(scrape.moved({0, 2}), peat, 3, .6);
-        c.line(scrape, sand, 3.4);
+        c.line(scrape.moved({0, 2}), peat, 4, .9);
+        c.line(scrape, snow, 3.4);
     }
     for (const double y : {454, 461, 467}) c.line(sagging({750, y}, {866, y}, 1), moss, 2.4, .7);
     for (int step = 0; step < 6; ++step) {
@@ -133,8 +133,9 @@ void paperStudy(Canvas& c) {
 
 void furnishStudy(Canvas& c) {
     drawPassage(c);
-    drawScrapeMarks(c);
     c.shadow({600, 746}, 240, 12, .6);
+    drawScrapeMarks(c);
+
     drawBookcase(c);
     hangPicture(c, {540, 160}, -2, {230, 108, walnut, parchment}, drawBurialMap);
     hangPicture(c, {772, 272}, 4, {108, 130, brass, rose, true}, [](Canvas& picture) {
