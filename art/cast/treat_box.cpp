@@ -101,7 +101,7 @@ void drawFlapBack(Canvas& c, const Shape& flap) {
     paper(c, flap, biscuit, {.lift = 4});
     stripes(c, flap, oak, {.pitch = 11, .turn = 90, .alpha = .14});
     c.flat(lettering("Who's a good dog?", {0, 46}, {.size = 30, .face = Face::Black}).stretched(1, -1), clay);
-    c.flat(lettering("(Answer inside next box.)", {0, 110}, {.size = 20}).stretched(1, -1), clay);
+    c.flat(lettering("(It is you.)", {0, 110}, {.size = 20}).stretched(1, -1), clay);
 }
 
 /// It swings towards us on its lower edge, and is seen a little from above.

@@ -194,7 +194,7 @@ void paperBedroom(Canvas& c) {
 void furnishBedroom(Canvas& c) {
     drawCanopiedWindow(c);
     hangPicture(c, {2609, 300}, -4, {80, 112, oak, cream}, drawSampler);
-    put(c, drawMobile, {3066, 98}, 0, .85);
+
     drawShelf(c, {3392, 226}, 176);
     drawBooks(c, {3450, 160, 66, 66}, 8);
     put(c, drawTrophy, {3420, 226}, 0, .85);
@@ -218,7 +218,8 @@ void drawBedroomLamps(Canvas& c) {
         c.flat(circle({0, 4}, 13), snow);
         drawLampshade(c, red);
     });
-    put(c, drawMoth, pendant + Point{-58, 44}, 50);
+    put(c, drawMobile, {3066, 98}, 0, .85);
+    put(c, drawMoth, pendant + Point{-64, 32}, 50);
     c.at(nightLight + Point{0, -92}, 2, .85, [&] { drawLampshade(c, teal); });
 }
 

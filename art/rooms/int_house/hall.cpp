@@ -135,6 +135,8 @@ void drawDoorway(Canvas& c) {
     c.piece(tufted(mat, 2, 4), biscuit);
     c.at({.at = {4537, 743}, .stretch = {1, .8}},
          [&] { c.flat(lettering("WIPE ALL FOUR", {}, {.size = 22, .face = Face::Black, .fit = 168}), cocoa); });
+    c.piece(path("M 4540 708 Q 4570 690 4600 698 Q 4630 704 4660 694 V 712 Q 4600 720 4540 708 Z"), dust,
+            {.shade = lavender});
     c.shadow({4800, 738}, 190, 22, .8);
 }
 
@@ -174,6 +176,11 @@ void furnishHall(Canvas& c) {
     put(c, drawTallClock, {4312, 716}, 1.5);
     put(c, drawPegs, {4452, 330}, -3);
     drawDoorway(c);
+    hangPicture(c, {4690, 146}, -7, {210, 62, walnut, parchment}, [](Canvas& motto) {
+        motto.flat(lettering("HOME IS WHERE\nYOU LEFT IT", {0, -9}, {.size = 15, .face = Face::Black, .jitter = .4}),
+                   velvet);
+        motto.bothSides(0, [&] { motto.flat(motif::pawPrint(18).moved({79, 0}), teal); });
+    });
     put(c, drawStickStand, {4452, 712}, 0, .9);
 }
 

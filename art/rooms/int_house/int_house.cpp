@@ -1,7 +1,11 @@
 #include "rooms/int_house/int_house.hpp"
 
+#include <array>
+
+#include "bake/parallel.hpp"
 #include "cast/pindrel.hpp"
 #include "cast/pindrel_bedtime.hpp"
+#include "cast/squirrel.hpp"
 #include "kit/paint/image_file.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/bedroom.hpp"
@@ -22,6 +26,7 @@ using namespace indoors;
 namespace {
 
 constexpr Rect houseArea{5000, 768};
+constexpr std::array stretches{Rect{0, 0, 2048, 768}, Rect{2048, 0, 2048, 768}, Rect{4096, 0, 904, 768}};
 constexpr Rect passageMaskArea{0, 469, 274, 299};
 constexpr Point bedroomView{2338, 0};
 constexpr Point hallView{3872, -93};
@@ -44,6 +49,8 @@ void drawHouse(Canvas& c) {
                   {{2380, 440}, 290, 360},
                   {{2810, 480}, 310, 460},
                   {{3500, 300}, 150, 200},
+                  {{3480, 600}, 150, 170},
+                  {{1480, 360}, 190, 190},
                   {{3250, 470}, 420, 330},
                   {{3250, 410}, 380, 200},
                   {{3800, 400}, 260, 340},
@@ -67,11 +74,12 @@ void drawProofProps(Canvas& c, const Canvas& dresser) {
     drawGlobe(c);
     drawRecord(c);
     drawPindrel(c, pindrel::inBed(0));
+    c.at({.at = {3660, 745}, .mirror = true}, [&] { drawVizeruvorid(c); });
     for (const Point paws : {Point{345, 452}, {1956, 745}, {3099, 745}, {4200, 745}})
         c.at(paws, 0, 1, [&] { drawPindrel(c); });
 }
 
-/// The bedroom is the title screen, and a palette would turn its fairy lights grey.
+/// One palette is too few colours for two rooms: the lamplight would come out in blotches.
 void saveInFullColour(Tray& tray, const std::string& stem, const Image& image) {
     tray.put(stem + "@2x.png", [&](const auto& file) { writeImage(file, image, Colours::Exact); });
     tray.put(stem + ".png", [&](const auto& file) { writeImage(file, image.halved(), Colours::Exact); });
@@ -91,19 +99,20 @@ void bakeHouse(Tray& tray) {
         stampView(c, view, doorView);
         c.stamp(house);
     };
-    savePictures(tray, {partOf("Int_BG1.png", house, {0, 0, 2048, 768}),
+    savePictures(tray, {
 
-                        partOf("Int_BG3.png", house, {4096, 0, 904, 768}),
-                        partOf("Int_PassageMask.png", house, passageMaskArea),
-                        partOf("Int_Sky.jpg", view, viewArea),
-                        partOf("Int_Dresser.png", dresser, dresserArea),
-                        partOf("Int_DrawerMask.png", dresser, drawerMaskArea),
-                        drawer("Int_TopDrawer.png", 0),
-                        drawer("Int_MiddleDrawer.png", 1),
-                        drawer("Int_BottomDrawer.png", 2),
-                        {asset("Int_Shadow.png"), passageShadowArea, drawPassageShadow},
-                        {asset("Int_Door.jpg"), doorArea, doorAgainstSky}});
-    saveInFullColour(tray, asset("Int_BG2"), house.cropped({2048, 0, 2048, 768}).image());
+                           partOf("Int_PassageMask.png", house, passageMaskArea),
+                           partOf("Int_Sky.jpg", view, viewArea),
+                           partOf("Int_Dresser.png", dresser, dresserArea),
+                           partOf("Int_DrawerMask.png", dresser, drawerMaskArea),
+                           drawer("Int_TopDrawer.png", 0),
+                           drawer("Int_MiddleDrawer.png", 1),
+                           drawer("Int_BottomDrawer.png", 2),
+                           {asset("Int_Shadow.png"), passageShadowArea, drawPassageShadow},
+                           {asset("Int_Door.jpg"), doorArea, doorAgainstSky}});
+    parallelFor(stretches.size(), [&](std::size_t k) {
+        saveInFullColour(tray, asset("Int_BG" + std::to_string(k + 1)), house.cropped(stretches[k]).image());
+    });
     saveProof(tray, "int_house.png", houseArea, [&](Canvas& c) {
         for (const Point at : {bedroomView, hallView, doorView}) stampView(c, view, at);
         c.stamp(house);
