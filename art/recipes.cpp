@@ -6,7 +6,15 @@
 #include "cast/vedazozero_pictures.hpp"
 #include "cast/vizeruvorid_1902.hpp"
 #include "cast/vizeruvorid_sheets.hpp"
+#include "closeups/cave_closeups.hpp"
 #include "music/music.hpp"
+#include "rooms/ext_crat_pass/ext_crat_pass.hpp"
+#include "rooms/ext_crater/ext_crater.hpp"
+#include "rooms/ext_forest/ext_forest.hpp"
+#include "rooms/ext_house/ext_house.hpp"
+#include "rooms/ext_party_tree/ext_party_tree.hpp"
+#include "rooms/int_dog_cave/int_dog_cave.hpp"
+#include "rooms/int_house/int_house.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -18,11 +26,19 @@ Cookbook allRecipes() {
     addSounds(cookbook);
     addMusic(cookbook);
     addPindrelSheets(cookbook);
+    addHouseInterior(cookbook);
+    addDogCave(cookbook);
+    addCaveCloseups(cookbook);
+    addExtHouse(cookbook);
     addSquirrelSheets(cookbook);
     addVizeruvoridSheets(cookbook);
     addVizeruvorid1902Sheets(cookbook);
     addCratSheets(cookbook);
     addVedazozeroPictures(cookbook);
+    addExtCrater(cookbook);
+    addExtForest(cookbook);
+    addExtCratPass(cookbook);
+    addExtPartyTree(cookbook);
     return cookbook;
 }
 
