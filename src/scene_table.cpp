@@ -15,7 +15,7 @@ Scene& makeScene(Game& game, Group& layer, SceneId id, const SceneParams& params
         case SceneId::MainMenu: return layer.add<MainMenu>(game);
         case SceneId::AnniversaryCard: return layer.add<AnniversaryCard>(game, params);
         case SceneId::InfoCard: return layer.add<InfoCard>(game, params);
-        case SceneId::Inventory: return layer.add<Inventory>(game, itemHandlers, params.arrivingItem);
+        case SceneId::Inventory: return layer.add<Inventory>(game, itemHandlers, params);
 
         // The house and the dog cave
 

@@ -111,18 +111,22 @@ void drawParachute(Canvas& canvas, double open) {
 }
 
 void drawFallenParachute(Canvas& canvas) {
-    for (const double y : {-8, -16, -24}) canvas.stroke(sagging({50, y}, {96, -56}, 14), sand, 1.1, .9);
-    const Shape heap = blob(
-        {{-80, -3}, {-70, -22}, {-50, -28}, {-28, -45}, {0, -36}, {24, -39}, {50, -22}, {72, -4}, {30, 0}, {-30, 0}});
-    canvas.cut(heap, cream);
-    canvas.within(heap, [&] {
-        for (int gore = 0; gore < gores; ++gore) {
-            const double x = -96 + 24 * gore;
-            canvas.cut(strip(curve({{x + 34, -56}, {x + 12, -24}, {x + 16, 8}}), 24, 32), goreColour(gore), 1.4);
-        }
-        canvas.line("M -66 -10 Q -40 -24 -14 -12 M 2 -20 Q 26 -26 48 -8", wine, 2, .4);
-    });
-    canvas.rim(heap, wine, 14, .5);
+    constexpr Point crown{-75, -9};
+    constexpr Point pack{54, -56};
+    const Shape hem = curve({{-6, -42}, {14, -27}, {26, -2}});
+    for (int gore = 0; gore <= gores; ++gore)
+        canvas.stroke(sagging(hem.pointAt(1. * gore / gores), pack, 14 - gore), sand, 1, .9);
+
+    // Each gore slumps over the one behind it, with a last pocket of air in it.
+    for (int gore = 0; gore < gores; ++gore) {
+        const Point end = hem.pointAt((gore + .3) / gores);
+        const double billow = 13 - 2.4 * gore;
+        const Shape fold = strip(curve({crown, mix(crown, end, .36) + Point{0, -billow},
+                                        mix(crown, end, .68) + Point{0, gore % 3 * 1.5 - billow / 3}, end}),
+                                 4, 9, 8);
+        canvas.piece(fold, goreColour(gore), {.shade = wine, .strength = .4, .lift = 1.2});
+    }
+    canvas.cut(oval(crown, 4, 7), gold, 1);
 }
 
 }  // namespace art

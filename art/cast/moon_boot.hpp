@@ -15,7 +15,7 @@ void drawParaboot(
 /// A red and cream canopy whose lines meet at (0, 0). Fully `open` it is 220 wide and reaches up to y -250.
 void drawParachute(Canvas& canvas, double open = 1);
 
-/// The same canopy lying in a heap on the ground, 160 x 46, its lines leading to the right.
+/// The same canopy slumped on the ground from x -80 to 30, its lines leading up to (54, -56).
 void drawFallenParachute(Canvas& canvas);
 
 }  // namespace art

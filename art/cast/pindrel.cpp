@@ -35,7 +35,7 @@ Placement collarOf(const PindrelPose& pose) {
 }
 
 Placement headOf(const PindrelPose& pose) {
-    return {collarOf(pose)(Point{2, -14} + pose.crane), pose.nod};
+    return {collarOf(pose)(Point{.5, -14} + pose.crane), pose.nod};
 }
 
 void drawLeg(Canvas& canvas, Leg kind, Point root, const Paw& paw, Colour fur) {
@@ -44,7 +44,9 @@ void drawLeg(Canvas& canvas, Leg kind, Point root, const Paw& paw, Colour fur) {
     const Point tip{0, (ankle - root).length()};
     // A folded leg tucks itself in, rather than stick its joint out.
     const double bone = std::min(kind == Leg::Hind ? 25.2 : 23.6, tip.y / 2 + 3.5);
-    const Point joint = bendJoint({}, tip, bone, bone, kind == Leg::Hind ? -1 : 1);
+    // A foreleg that bears weight gives at the elbow, backwards; one that dangles folds at the wrist, forwards.
+    const double side = kind == Leg::Hind ? -1 : mix(-.7, 1, progress(paw.tilt, 0, 36));
+    const Point joint = bendJoint({}, tip, bone, bone, side);
     const Placement foot{tip, paw.tilt - turn};
     Shape leg = strip(curve({{}, joint, tip}), [](double t) {
                     return mix(25., 15.5, ease::out(t));
@@ -57,6 +59,7 @@ void drawLeg(Canvas& canvas, Leg kind, Point root, const Paw& paw, Colour fur) {
         canvas.cut(leg, fur, 0);
         canvas.spray(leg, fur == cream ? biscuit : clay, {-8, fur == cream ? 4 : tip.y},
                      {8, fur == cream ? tip.y * 1.6 : 0}, .55);
+        canvas.within(box(-60, kind == Leg::Hind ? -4 : 13, 120, 120), [&] { canvas.rim(leg, oak, 3, .3, {}); });
         canvas.at(foot, [&] {
             for (const double x : {5.5, 10.5})
                 canvas.line(curve({{x - 1, 2}, {x + .4, 4.5}, {x, 7.6}}).exact(), clay, 1.2, .7);
@@ -113,7 +116,7 @@ void drawTorso(Canvas& canvas, const PindrelPose& pose) {
 
 void drawNeck(Canvas& canvas, const PindrelPose& pose) {
     const Placement collar = collarOf(pose);
-    const Point nape = (headOf(pose)({0, -12}) - collar.at).rotated(-pose.neck);
+    const Point nape = (headOf(pose)({-3, -12}) - collar.at).rotated(-pose.neck);
     canvas.at(collar, [&] {
         const Shape ruff = path(
             "M 8 4 L 18 2 Q 23 9 29 12 L 24 14 Q 27 19 31 22 L 25 23 Q 28 28 28 33 L 23 31 L 21 39 L 16 33 L 11 38 L 4 "

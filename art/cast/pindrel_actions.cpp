@@ -30,7 +30,7 @@ Pose spun(Pose pose, double spin) {
 
 /// A hop that is in the air from the 3rd drawing to the 6th.
 Pose hopping(double drawing, const Pose& windUp, const std::vector<Pose>& flight, Point step) {
-    Pose recovering = mix(landing(), poised(), .8);
+    Pose recovering = withLids(mix(landing(), poised(), .8), .1);
     recovering.earCurl = -24;
     return keyed<Pose>(drawing, {{1, mix(standing, windUp, .6)},
                                  {2, windUp},
@@ -43,19 +43,19 @@ Pose hopping(double drawing, const Pose& windUp, const std::vector<Pose>& flight
 }
 
 Pose bowing() {
-    return {.chest = {-8, -30},
-            .hips = {-58, -67},
+    return {.chest = {-8, -27},
+            .hips = {-64, -70},
             .arch = -7,
-            .neck = 12,
-            .crane = {1, -3},
-            .nod = -32,
+            .neck = 46,
+            .crane = {1, -5},
+            .nod = -24,
             .face = {.lids = 1, .brows = .6, .worry = .8, .smile = .2, .mouth = 1.1},
-            .ear = 14,
+            .ear = -2,
             .perk = -30,
-            .tail = 34,
+            .tail = 22,
             .tailCurl = 24,
-            .nearFore = {{44, 0}},
-            .farFore = {{60, -2}}};
+            .nearFore = {{50, 0}},
+            .farFore = {{66, -2}}};
 }
 
 /// One extreme of a shake: `side` is 1 or -1.
@@ -92,7 +92,7 @@ Pose reachingDown(double drawing) {
                                       {2, poised()},
                                       {6, mix(standing, sniffing(), .8)},
                                       {8, gaping, ease::out},
-                                      {9, withLids(sniffing(), 1)},
+                                      {9, sniffing()},
                                       {11, mix(standing, poised(), .7)},
                                       {12.4, standing}});
     pose.ear += keyed(drawing, {{2, 0}, {4, 34}, {6, 8}, {7, -8}, {8, 0}, {9, 0}, {10, -16}, {11, 14}, {12, 0}});
@@ -105,13 +105,13 @@ Pose reachingUp(double drawing) {
     const Pose dipping{.nod = 6, .face = {.gaze = {.6, -.7}, .brows = .5}, .earCurl = 14};
     Pose craning = lookingUp();
     craning.hips = {-42, -53};
-    craning.crane = {2, -15};
+    craning.crane = {2, -12};
     craning.face.mouth = .5;
-    craning.nearFore = {{36, -28}, 62};
+    craning.nearFore = {{46, -36}, 55};
     Pose beyond = mix(dipping, craning, 1.08);
     beyond.ear = -6;
     Pose snapping = craning;
-    snapping.face = {.lids = .3, .joy = .5, .gaze = {.9, -.2}, .smile = 1};
+    snapping.face = {.joy = .6, .gaze = {.9, -.2}, .smile = 1};
     Pose pose = keyed<Pose>(
         drawing,
         {{0, standing}, {2, dipping}, {6, beyond}, {8, craning}, {9, mix(snapping, standing, .15)}, {12, standing}});
@@ -183,12 +183,11 @@ Pose stretching(double drawing) {
 }
 
 Pose discovered(double drawing) {
-    const Pose startled{.chest = {6, -63},
+    const Pose startled{.chest = {6, -60},
                         .neck = -2,
-                        .crane = {0, -1},
                         .nod = -4,
                         .face = {.lids = 0, .alarm = 1, .gaze = {.3, .3}, .brows = 1.4, .smile = -.5, .mouth = .4},
-                        .ear = 74,
+                        .ear = 68,
                         .earCurl = 30,
                         .perk = 4,
                         .tail = 16,
@@ -202,8 +201,8 @@ Pose discovered(double drawing) {
         .ear = -2,
         .perk = 26,
         .tail = -44,
-        .nearFore = {{34, -26}, 50}};
-    return keyed<Pose>(drawing, {{1, reachingDown(8)}, {5, startled}, {8, sheepish}});
+        .nearFore = {{42, -34}, 50}};
+    return keyed<Pose>(drawing, {{1, reachingDown(8)}, {5, startled, ease::linear}, {8, sheepish}});
 }
 
 Pose falling(double drawing) {
@@ -221,7 +220,7 @@ Pose falling(double drawing) {
         .neck = 6,
         .nod = -8,
         .face = {.lids = 0, .alarm = 1, .gaze = {.3, .8}, .brows = 1.4, .worry = 1, .smile = -.6, .mouth = .8},
-        .ear = 128,
+        .ear = 108,
         .earCurl = 34,
         .perk = -34,
         .tail = 42,
@@ -235,7 +234,7 @@ Pose falling(double drawing) {
     bracing.face.joy = 0;
     bracing.face.smile = -.3;
     bracing.ear = 90;
-    bracing.shift.x = -8;
+    bracing.shift.x = -12;
     return keyed<Pose>(drawing, {{1, aloft}, {2, plummeting}, {3, bracing}, {5, standing}});
 }
 

@@ -19,7 +19,8 @@ constexpr Eye nearEye{{10, -45}, 11.2, 13.2, rust, 1};
 Shape skull() {
     return path(
         "M -35 -24 C -40 -55 -21 -75 5 -74 C 26 -73 38 -60 41 -43 C 49 -39 59 -42 67 -38 C 78 -32 77 -14 65 -8 "
-        "C 51 -1 30 -3 17 -16 L 15 5 C 4 9 -10 8 -19 3 L -27 4 L -26 -2 L -35 -3 L -32 -9 L -39 -12 Z");
+        "C 51 -1 30 -3 17 -16 L 15 5 C 4 9 -10 8 -19 3 Q -25 4 -30 1 L -27 -2 Q -34 -2 -38 -7 L -33 -9 Q -35 -16 -35 "
+        "-24 Z");
 }
 
 Shape onJaw(const Shape& shape, const Expression& face) {
@@ -71,16 +72,17 @@ void drawNose(Canvas& canvas, Colour colour) {
 
 void drawShortEar(Canvas& canvas, double perk) {
     canvas.at({12, -66}, perk, 1, [&] {
-        canvas.piece(path("M -14 4 C -16 -10 -9 -21 2 -21 C 10 -20 13 -8 12 6 Z"), cocoa, {.lift = 1});
-        canvas.at({2, -19}, perk * .9, 1, [&] {
-            canvas.piece(path("M -6 -1 C 2 -6 18 -3 23 10 C 24 15 16 15 10 11 C 4 8 -2 4 -6 -1 Z"), walnut,
-                         {.lift = 1});
+        canvas.piece(path("M -11 2 C -11 -10 -4 -21 6 -23 C 13 -18 16 -4 14 10 Z"), cocoa, {.lift = 1});
+        canvas.flat(oval({5, -5}, 4.5, 10), rose, .75);
+        canvas.at({5, -21}, perk * .9, 1, [&] {
+            canvas.piece(path("M -5 0 C 2 -6 17 -1 22 12 C 23 18 16 17 11 12 C 6 7 0 5 -5 0 Z"), walnut, {.lift = 1});
         });
     });
 }
 
 void drawLongEar(Canvas& canvas, const PindrelPose& pose) {
-    canvas.at({-16, -62}, pose.ear - pose.nod, 1, [&] {
+    // It hangs by its own weight, except that it slides off his eye when he looks down.
+    canvas.at({-16, -62}, pose.ear - pose.nod + .5 * std::max(pose.nod, 0.), 1, [&] {
         const Shape middle = bentLine(54, 116 - pose.earCurl * .3, pose.earCurl * 1.3 - 42);
         const Shape ear = strip(middle, [](double t) { return keyed(t, {{0, 14}, {.72, 34}, {1, 28, ease::in}}); });
         canvas.cut(ear, 0x6e3d2b, 2.4);

@@ -77,11 +77,11 @@ PindrelPose sitting() {
 }
 
 PindrelPose sniffing() {
-    return {.chest = {10, -42},
-            .hips = {-44, -65},
-            .neck = 58,
-            .crane = {0, -1},
-            .nod = 38,
+    return {.chest = {-4, -40},
+            .hips = {-54, -65},
+            .neck = 54,
+            .crane = {1, 4},
+            .nod = 44,
             .face = {.gaze = {.9, .35}, .brows = .6},
             .ear = 4,
             .perk = 14,
@@ -104,7 +104,7 @@ PindrelPose crouching() {
             .arch = 4,
             .neck = 22,
             .nod = -10,
-            .face = {.lids = .2, .gaze = {.9, -.2}, .worry = -.5},
+            .face = {.gaze = {.9, -.2}, .worry = -.2, .smile = .9},
             .ear = -4,
             .earCurl = 20,
             .tail = 16};
@@ -151,7 +151,7 @@ PindrelPose landing() {
             .hips = {-42, -49},
             .neck = 20,
             .nod = 7,
-            .face = {.lids = .6, .joy = .5, .smile = 1},
+            .face = {.lids = 1, .joy = 1, .smile = 1},
             .ear = 46,
             .earCurl = 64,
             .perk = 24,

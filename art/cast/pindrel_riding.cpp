@@ -21,7 +21,7 @@ constexpr Point packTop{-50, -108};
 Ride loaded(double load) {
     Ride ride;
     ride.pose = {.chest = {-4, -158 + 9 * load},
-                 .hips = {-9, -122},
+                 .hips = {-9, -128},
                  .neck = 4,
                  .nod = -6 + 10 * load,
                  .face = {.lids = load > .7 ? 1 : .05,
@@ -34,10 +34,10 @@ Ride loaded(double load) {
                  .ear = 10 + 34 * std::max(load, 0.),
                  .earCurl = 46 * load,
                  .perk = 20 * load,
-                 .tail = 34,
-                 .tailCurl = -6 + 24 * load,
-                 .nearFore = {{30, -126}, 48},
-                 .farFore = {{43, -135}, 40},
+                 .tail = 6,
+                 .tailCurl = -22 + 24 * load,
+                 .nearFore = {{36, -130}, 48},
+                 .farFore = {{52, -143}, 40},
                  .inBoot = true};
     ride.boot.stretch = {1 + .1 * load, 1 - .11 * load};
     return ride;
@@ -84,7 +84,7 @@ std::vector<Ride> mounting() {
             beside(mix(Pose{}, crouching(), .8), 1.08, .8),
             beside(crouching(), 1),
             beside(shifted(leaping(), {52, -62}), 1),
-            beside(shifted(tucked, {138, -116}), 1),
+            beside(shifted(tucked, {134, -106}), 1),
             withEarsUp(loaded(.2)),
             loaded(1),
             loaded(-.5),
@@ -97,9 +97,9 @@ std::vector<Ride> dismounting() {
     return {loaded(.35),
             loaded(1),
             loaded(-.5),
-            beside(shifted(leaping(), {164, -128}), 1),
+            beside(shifted(leaping(), {164, -118}), 1),
             beside(shifted(mix(leaping(), diving(), .55), {192, -122}), 1),
-            beside(shifted(diving(), {216, -84}), 1),
+            beside(shifted(diving(), {218, -88}), 1),
             beside(shifted(diving(), {234, -26}), .6, .2),
             beside(shifted(landing(), dismountPlace), 0, .8),
             beside(shifted(climbingUp(8), dismountPlace - stepUp), 0),
@@ -116,14 +116,8 @@ std::vector<Ride> bouncing() {
         ride.boot.at.y -= height;
         return ride;
     };
-    return {loaded(.35),
-            loaded(1),
-            aloft(loaded(-.5), 6),
-            aloft(riding(), 20),
-            aloft(withEarsUp(loaded(.2)), 12),
-            loaded(1),
-            loaded(.35),
-            riding()};
+    return {loaded(.35), loaded(1),   loaded(-.5), aloft(riding(), 18), aloft(withEarsUp(loaded(.2)), 12),
+            loaded(1),   loaded(.35), riding()};
 }
 
 std::vector<Ride> floating(Point end) {

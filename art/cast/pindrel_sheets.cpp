@@ -83,7 +83,9 @@ void drawStanding(Canvas& canvas, const Pose& pose) {
 
 NumberedSheet::Painter climber(Point step) {
     return [step](Canvas& canvas, const Pose& pose) {
-        drawOnGround(canvas, pose, pose.shift.x > step.x * .6 ? step.y : 0);
+        const bool overTheEdge = pose.shift.x > 0 && pose.shift.x < step.x * .9;
+        if (overTheEdge) return drawPindrel(canvas, pose);
+        drawOnGround(canvas, pose, pose.shift.x > 0 ? step.y : 0);
     };
 }
 
@@ -182,7 +184,11 @@ void addRides(Sheet& sheet, const std::vector<FrameName>& names, Rect frame, Boo
 void bakeMoonBoot(Tray& tray) {
     Sheet first("P-Anim-MoonBoot_1", 1024, 1024);
     addRides(first, frameNames("MoonBoot_In", "01 to 21 odd"), mountFrame, Boot::Moon, mounting());
-    addRides(first, frameNames("MoonBoot_Out", "01 to 11 odd"), dismountFrame, Boot::Moon, dismounting());
+    // He gathers himself to jump out with the drawings in which he settled in, or the sheet would not hold them all.
+    first.repeat("MoonBoot_Out01@2x", "MoonBoot_In17@2x", {}, dismountFrame);
+    first.repeat("MoonBoot_Out03@2x", "MoonBoot_In13@2x", {}, dismountFrame);
+    first.repeat("MoonBoot_Out05@2x", "MoonBoot_In15@2x", {}, dismountFrame);
+    addRides(first, frameNames("MoonBoot_Out", "07 to 11 odd"), dismountFrame, Boot::Moon, dismounting(), 3);
     first.bake(tray);
 
     Sheet second("P-Anim-MoonBoot_2", 512, 1024);
@@ -225,7 +231,7 @@ void drawShake(Canvas& canvas, int drawing) {
     pose.bowTie = drawing < bowTieFlies;
     drawStanding(canvas, pose);
     drawFlungPiece(canvas, drawing, mustacheFlies, path("M 90 -160 C 70 -226 -70 -236 -118 -150"), drawMustache);
-    drawFlungPiece(canvas, drawing, bowTieFlies, path("M 58 -84 C 80 -96 100 -70 102 -14"), drawBowTie);
+    drawFlungPiece(canvas, drawing, bowTieFlies, path("M 56 -84 C 76 -96 92 -70 94 -14"), drawBowTie);
 }
 
 void bakeOneShots(Tray& tray) {

@@ -85,6 +85,12 @@ void Hero::move(double noseX, double floorY, Gait gait) {
     waitTime_ = duration + pauseAfterWalk;
 }
 
+double Hero::noseFor(double centreX) const {
+    const double restingX = isIdle_ ? x - forward(idleShift.x) : x;
+    if (restingX == centreX) return centreX + forward(halfWidth);
+    return centreX + (restingX < centreX ? halfWidth : -halfWidth);
+}
+
 void Hero::startGait(Gait gait, bool wasWalking) {
     const Stride& stride = strides[static_cast<int>(gait)];
     const char* sequence = isDark_ ? stride.darkSequence : stride.sequence;
@@ -134,7 +140,7 @@ void Hero::interact(Reach kind, const InteractOptions& options) {
 }
 
 void Hero::climb(int steps, Climb direction, double extraY) {
-    if (isMoving() || isIdle_) rest();
+    if (isMoving() || isIdle_ || isReaching()) rest();
     idleSecs = 0;
     if (!waitTime_) waitTime_ = climbStepTime * steps;
     climbing_ = runClimb(steps, direction, extraY);

@@ -58,6 +58,10 @@ public:
     /// Walks until his nose is at `noseX`, turning first if that is behind him; a spot within his body starts no walk.
     /// In a boot he only gets out of it. Drops what was waiting for him.
     void move(double noseX, double floorY, Gait gait = Gait::Walk);
+    /// Walks until his centre is at `centreX`, from whichever side, so that once he has turned he is on one exact spot.
+    void moveOver(double centreX, double floorY, Gait gait = Gait::Walk) { move(noseFor(centreX), floorY, gait); }
+    /// Where his nose ends when he walks his centre to `centreX`.
+    [[nodiscard]] double noseFor(double centreX) const;
     /// Has him turn round at the end of the present action, just before what waits for it goes on.
     void flipOnArrival();
     /// Carries him to `noseX` without a step, as moving furniture does.

@@ -11,6 +11,9 @@ class PindrelIntro : public SheetSprite {
 public:
     explicit PindrelIntro(VeskEngine& game);
 
+    /// Where the house and the menu put its top-left corner for him to sleep.
+    static constexpr Point bedCorner{2692, 503};
+
     Wait wake();
 };
 

@@ -52,6 +52,7 @@ void Engine::receive(AppEvent event) {
     if (hasExited_) return;
     hasExited_ = event == AppEvent::Exit;
     lifeCycle.emit(event);
+    if (hasExited_) context.scheduler.halt();
 }
 
 }  // namespace engine

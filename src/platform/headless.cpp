@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "platform/painting/painter.hpp"
-#include "platform/painting/window.hpp"
 #include "platform/sound/channel_speakers.hpp"
 #include "platform/system/console_host.hpp"
 #include "platform/system/document_folder.hpp"
+#include "platform/window/window.hpp"
 
 namespace platform {
 
@@ -25,7 +25,6 @@ struct NotingHost : ConsoleHost {
     std::vector<std::string> openedPages;
     bool isCursorShown = true;
 
-    void hint(engine::SystemHint /*hint*/) override {}
     void showSystemCursor(bool shown) override { isCursorShown = shown; }
     void openPage(const std::string& file) override {
         if (assets.find(file)) openedPages.push_back(file);

@@ -6,15 +6,12 @@ namespace pindrel {
 
 namespace {
 
-constexpr Size cardSize{800, 600};
-
 constexpr Rect centredAt(Point centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
 
 std::string infoFace(const Game& game, const std::string& name) {
-    const bool isMonochrome = game.currentScene() == SceneId::Int1902Cavern;
-    return "images/overlays/info_card/" + name + (isMonochrome ? "_B&W.jpg" : ".jpg");
+    return "images/overlays/info_card/" + name + game.eraTag() + ".jpg";
 }
 
 std::string controlsFace(const Game& game) {
@@ -25,7 +22,7 @@ std::string controlsFace(const Game& game) {
 
 LinkedCard::LinkedCard(Game& shared, const OverlayKind& kind, const Design& design, bool isNewGame)
     : Overlay(shared, kind), newGame(isNewGame) {
-    auto& card = addFittedGroup().add<FlipCard>(game, design.front, design.back, cardSize);
+    auto& card = addFittedGroup().add<FlipCard>(game, design.front, design.back);
     Rectangle& link = card.addHotspot(design.link);
     onTap(link, [this, page = design.page] { game.engine.ports.host.openPage(page); });
     Game::passTouchesUnless(link, [&card, &face = design.linkIsOnBack ? card.back : card.front] {

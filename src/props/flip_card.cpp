@@ -6,19 +6,21 @@ namespace pindrel {
 
 namespace {
 
+constexpr Size size{800, 600};
 constexpr double edgeOnScale = 0.1;
 constexpr double turningDrag = 200;
 constexpr Ms halfTurn = 100ms;
 
 }  // namespace
 
-FlipCard::FlipCard(VeskEngine& game, const std::string& frontFile, const std::string& backFile, Size size)
+FlipCard::FlipCard(VeskEngine& game, const std::string& frontFile, const std::string& backFile)
     : Group(game.engine.context),
       front(addImage(frontFile, {}, size)),
       back(hidden(addImage(backFile, {}, size))),
       game_(game) {
     back.xScale = edgeOnScale;
-    game.onDrag(*this, [this](const Touch& touch) { touched(touch); });
+    game.onDrag(
+        *this, [this](const Touch& touch) { touched(touch); }, [this] { return guard(); });
     game.hover(front, {.showHoverWhenOverlayPresent = true});
     game.hover(back, {.showHoverWhenOverlayPresent = true});
 }

@@ -7,10 +7,12 @@ namespace pindrel {
 /// A card with two faces, centred on its origin, that turns over on a tap or a long sideways drag.
 class FlipCard : public Group {
 public:
-    FlipCard(VeskEngine& game, const std::string& frontFile, const std::string& backFile, Size size);
+    FlipCard(VeskEngine& game, const std::string& frontFile, const std::string& backFile);
 
     Image& front;
     Image& back;
+    /// It takes touches only while this holds.
+    Condition guard = [] { return true; };
 
     [[nodiscard]] bool isFlipping() const { return flip_.isPending(); }
 

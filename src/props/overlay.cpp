@@ -18,7 +18,7 @@ Overlay::Overlay(Game& shared, const OverlayKind& kind)
 
     if (!kind.answersTab || !game.deviceInfo.hasCursor) return;
     game.engine.keys.connect(*this, [this](const KeyEvent& key) {
-        if (!key.releases(Key::Tab) || !game.playerControl() || !isOpen() || !mayClose()) return;
+        if (!key.releases(Key::Tab) || !game.playerControl() || !isOpen() || !mayCloseByTab()) return;
         closedByTab_ = true;
         close();
     });

@@ -34,6 +34,7 @@ protected:
     void close();
     /// Whether the player may close it just now.
     [[nodiscard]] virtual bool mayClose() const { return true; }
+    [[nodiscard]] virtual bool mayCloseByTab() const { return mayClose(); }
     /// How it goes. By default, with a cross-fade.
     virtual void leave() { game.hideOverlay(overlayFade); }
 

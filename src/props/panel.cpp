@@ -24,6 +24,7 @@ Script Panel::show() {
     game.panelShown = true;
     isBusy = false;
     game.allowTouch();
+    didShow();
 }
 
 Script Panel::hide(bool thenAllowTouch) {

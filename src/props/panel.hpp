@@ -25,6 +25,7 @@ protected:
 
     /// Brings the pictures up to date, just before the fade in.
     virtual void willShow() {}
+    virtual void didShow() {}
     virtual void willHide() {}
     virtual void didHide() {}
 

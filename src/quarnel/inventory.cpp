@@ -40,10 +40,10 @@ ItemRow::ItemRow(VeskEngine& game, Item shown, int index, double centreX)
     game.hover(icon, {.showHoverWhenInventoryOpen = true});
 }
 
-Inventory::Inventory(VeskEngine& game, const HandlersMaker& makeHandlers, std::optional<Item> arriving)
+Inventory::Inventory(VeskEngine& game, const HandlersMaker& makeHandlers, const SceneParams& params)
     : Scene(game.engine.context),
       game_(game),
-      arriving_(arriving),
+      params_(params),
       cover_(root_.addHotspot({0, 0, strip_.left, 2 * game.deviceInfo.displayHeight})),
       background_(
           panel_.addRect({strip_.left, 0, strip_.width, 2 * game.deviceInfo.displayHeight}, Colour::grey(1, 0.7))),
@@ -88,11 +88,11 @@ ItemRow* Inventory::rowOf(Item item) const {
 }
 
 void Inventory::didShow() {
-    if (ItemRow* arrival = arriving_ ? rowOf(*arriving_) : nullptr) {
+    if (ItemRow* arrival = params_.arrivingItem ? rowOf(*params_.arrivingItem) : nullptr) {
         show(std::nullopt);
         showArrival(*arrival);
     } else {
-        show(game_.lastTouchLock());
+        show(params_.askedUnder);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     };
     using HandlersMaker = std::function<std::unique_ptr<Handlers>(Inventory&)>;
 
-    Inventory(VeskEngine& game, const HandlersMaker& makeHandlers, std::optional<Item> arriving);
+    Inventory(VeskEngine& game, const HandlersMaker& makeHandlers, const SceneParams& params);
 
     /// True while the panel slides; its items then take no touches.
     [[nodiscard]] bool viewOnly() const { return slide_.isPending(); }
@@ -61,7 +61,7 @@ private:
     Script showControls();
 
     VeskEngine& game_;
-    std::optional<Item> arriving_;
+    SceneParams params_;
     SideStrip strip_{game_};
     Group& root_ = addGroup({strip_.width, 0});
     Rectangle& cover_;

@@ -77,6 +77,7 @@ void VeskEngine::hover(Node& node, const Hover& flags) {
 }
 
 void VeskEngine::onMouseHover(const Hover& flags, HoverPhase phase) {
+    if (flags.onlyWhile && !flags.onlyWhile()) return;
     if (!flags.debugHover.empty()) engine.ports.host.print(std::string(flags.debugHover));
     if (cursor.isPrimaryButtonDown) return;
     if (!playerControl_ || phase == HoverPhase::Ended) return cursor.setShape(CursorShape::Walk);
@@ -189,7 +190,7 @@ void VeskEngine::invAddItem(Item item, Arrival arrival, std::optional<int> posit
 }
 
 void VeskEngine::showInventory(std::optional<Item> arriving) {
-    engine.director.showOverlay(request(SceneId::Inventory, {.arrivingItem = arriving}));
+    engine.director.showOverlay(request(SceneId::Inventory, {.arrivingItem = arriving, .askedUnder = lastTouchLock()}));
 }
 
 void VeskEngine::dismissInventory() {

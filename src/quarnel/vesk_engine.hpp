@@ -14,9 +14,13 @@ inline constexpr Ms defaultFade = 750ms;
 
 using Condition = std::function<bool()>;
 
+/// Marks one turning-off of touch.
+enum class TouchLock {};
+
 struct SceneParams {
     bool isNewGame = false;
     std::optional<Item> arrivingItem;  ///< For the inventory: the item whose arrival it shows.
+    TouchLock askedUnder{};            ///< For the inventory: the lock that it is to lift once it has slid in.
 };
 
 /// Adds the scene that an id stands for to a group.
@@ -27,6 +31,7 @@ struct Hover {
     CursorShape cursor = CursorShape::Hover;
     bool showHoverWhenOverlayPresent = false;
     bool showHoverWhenInventoryOpen = false;
+    Condition onlyWhile;
     std::string_view debugHover;  ///< Printed on every hover event.
 };
 
@@ -51,9 +56,6 @@ struct Music {
 };
 
 enum class Arrival { Silent, Animated };
-
-/// Marks one turning-off of touch.
-enum class TouchLock {};
 
 /// The state and the operations that every scene shares: who has the touch, what is carried, how one scene gives way
 /// to the next, what is heard and what is saved. There is one for each running game.
@@ -120,6 +122,8 @@ public:
     [[nodiscard]] SceneId currentScene() const { return sceneNamed(engine.director.sceneName()); }
     [[nodiscard]] SceneId previousScene() const { return sceneNamed(engine.director.previousSceneName()); }
     [[nodiscard]] SceneId currentOverlay() const { return sceneNamed(engine.director.overlayName()); }
+    /// What the names of close-ups have inserted in 1902, where everything is black and white.
+    [[nodiscard]] std::string eraTag() const { return currentScene() == SceneId::Int1902Cavern ? "_B&W" : ""; }
     void gotoScene(SceneId id, const SceneParams& params = {});
     /// Modal, with the usual cross-fade.
     void showOverlay(SceneId id, const SceneParams& params = {});

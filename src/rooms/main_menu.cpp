@@ -12,7 +12,6 @@ constexpr Scenery bedroomPictures[] = {
     {"int_house/Int_BG2.png", {2048, 0, 2048, 768}},
 };
 constexpr double bedroomLeft = 2560;
-constexpr Point bedCorner{2692, 503};
 constexpr Point justOutOfSight{2430, 653};
 constexpr Point bedside{2878, 619};
 
@@ -31,7 +30,7 @@ MainMenu::MainMenu(Game& shared)
           game.showOverlay(SceneId::InfoCard);
       })) {
     game.roomState.int1902Cavern.wentBackToTheFuture = false;
-    sleeper_.placeCorner(bedCorner);
+    sleeper_.placeCorner(PindrelIntro::bedCorner);
     addTitle();
     addSettings();
     showProgress();

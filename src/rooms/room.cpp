@@ -60,6 +60,10 @@ Rectangle& Room::addTapSpot(const Rect& frame, Callback action, CursorShape curs
     return spot;
 }
 
+void Room::clearWhenHeMoves(bool& flag) {
+    eachFrame([this, &flag] { flag = flag && !hero.isMoving(); });
+}
+
 Rect Room::exitFrame(double left, double width) const {
     return {left, plan_.size.height - game.stageHeight, width, game.stageHeight};
 }

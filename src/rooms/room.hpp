@@ -59,6 +59,9 @@ protected:
     Rectangle& addRightExit(SceneId destination, double overshoot = exitOvershoot, double width = exitWidth);
     Rectangle& addDoor(const Door& door);
 
+    /// Clears a flag that says where he stands as soon as he walks off, whatever sent him.
+    void clearWhenHeMoves(bool& flag);
+
     // Entries
 
     /// Fades in, starts the audio, and allows touch when the picture is there.

@@ -11,9 +11,10 @@ void SheetSprite::setAnim(std::string_view name, bool playing, int entry) {
     if (playing) play();
 }
 
-void SheetSprite::cueSound(std::string name, int entry, Channel channel, std::string file) {
-    events.connect(*this, [this, name = std::move(name), entry, channel, file = std::move(file)](SpritePhase phase) {
-        if (phase != SpritePhase::Ended && frame() == entry && sequence() == name) game_.audio.replace(channel, file);
+void SheetSprite::cueSound(std::string name, int entry, Channel channel, std::string file, const PlayOptions& options) {
+    events.connect(*this, [=, this](SpritePhase phase) {
+        if (phase == SpritePhase::Ended || frame() != entry || sequence() != name) return;
+        game_.audio.replace(channel, file, options);
     });
 }
 

@@ -19,7 +19,7 @@ public:
     /// Sets a sequence and an entry of it, and plays on from there if asked to.
     void setAnim(std::string_view name, bool playing = false, int entry = 1);
     /// From now on, whenever playing shows that entry of that sequence, the sound cuts in on the channel.
-    void cueSound(std::string name, int entry, Channel channel, std::string file);
+    void cueSound(std::string name, int entry, Channel channel, std::string file, const PlayOptions& options = {});
 
 protected:
     VeskEngine& game_;

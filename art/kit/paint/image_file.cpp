@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int jpegQuality = 86;
-constexpr int pngCompression = 3;
+constexpr int pngCompression = 5;
 constexpr std::size_t fewestPixelsToReduce = 100'000;
 constexpr int leastPaletteQuality = 60;
 constexpr int paletteSpeed = 7;

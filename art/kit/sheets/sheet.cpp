@@ -58,7 +58,7 @@ void saveContactSheet(const Tray& tray, const std::string& stem, const std::vect
     const Rect all{columns * cell.x, (count + columns - 1) / columns * cell.y};
     const auto draw = [&](Canvas& canvas) {
         canvas.fill(palette::dusk);
-        for (int k = 0; k < count; ++k) {
+        for (int k = count - 1; k >= 0; --k) {
             const Entry& entry = entries[k];
             const Rect frame{k % columns * cell.x, k / columns * cell.y, entry.area.width, entry.area.height};
             canvas.flat(box(frame).exact(), palette::slate);

@@ -9,7 +9,7 @@ void Scheduler::add(Phase phase, Wait wait, Tick tick) {
 }
 
 void Scheduler::runDeferred() {
-    while (!deferred_.empty()) {
+    while (!deferred_.empty() && !isHalted_) {
         const Callback action = std::move(deferred_.front());
         deferred_.pop_front();
         action();
@@ -24,6 +24,7 @@ void Scheduler::step() {
     ++frame_;
     for (std::list<Ticker>& tickers : phases_) {
         for (Ticker& ticker : tickers) {
+            if (isHalted_) return;
             if (ticker.startFrame == frame_ || !ticker.wait.isPending() || ticker.wait.isPaused()) continue;
             if (ticker.tick(frameTime * ++ticker.frames)) ticker.wait.finish();
             runDeferred();

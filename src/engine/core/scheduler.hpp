@@ -32,6 +32,8 @@ public:
     void release();
 
     void step();
+    /// Nothing more is called, not even in the frame under way.
+    void halt() { isHalted_ = true; }
     [[nodiscard]] Ms now() const { return frameTime * static_cast<double>(frame_); }
 
 private:
@@ -43,6 +45,7 @@ private:
     };
 
     std::int64_t frame_ = 0;
+    bool isHalted_ = false;
     std::array<std::list<Ticker>, static_cast<std::size_t>(Phase::Listeners) + 1> phases_;
     std::deque<Callback> deferred_;
     std::vector<std::shared_ptr<void>> kept_;

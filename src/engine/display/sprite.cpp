@@ -7,7 +7,9 @@ namespace engine {
 
 Sprite::Sprite(Context& context, const Sheet& sheet, std::vector<Sequence> sequences)
     : Figure(context, {}), sequences_(std::move(sequences)) {
-    for (const Sequence& sequence : sequences_) {
+    for (Sequence& sequence : sequences_) {
+        // One that was made from a damaged table still has an entry, which shows nothing.
+        if (sequence.frames.empty()) sequence.frames.push_back(0);
         const Sheet& source = sequence.sheet ? *sequence.sheet : sheet;
         sheets_.push_back({context.picture(source.image), &context.frameTable(source.table)});
     }

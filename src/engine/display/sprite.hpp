@@ -34,6 +34,8 @@ public:
     [[nodiscard]] const std::string& sequence() const { return sequences_[current_].name; }
     /// The entry shown.
     [[nodiscard]] int frame() const { return entry_; }
+    /// The sheet's number for the drawing shown.
+    [[nodiscard]] int sheetFrame() const { return sequences_[current_].frames[entry_ - 1]; }
     [[nodiscard]] int numFrames() const { return static_cast<int>(sequences_[current_].frames.size()); }
     [[nodiscard]] bool isPlaying() const { return clock_.isPending(); }
 

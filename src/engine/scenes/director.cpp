@@ -28,8 +28,8 @@ void Director::gotoScene(SceneRequest request) {
 
 void Director::showOverlay(SceneRequest request) {
     // What a scene asked for does not outlast it.
-    scene_.layer.scheduler().defer([this, request = std::move(request), asker = scene()] {
-        if (scene() != asker) return;
+    scene_.layer.scheduler().defer([this, request = std::move(request), asker = scene_.showing] {
+        if (scene_.showing != asker) return;
         close(overlay_, scene());
         touchGuard_.isHitTestable = request.isModal;
         open(overlay_, request);
@@ -37,8 +37,8 @@ void Director::showOverlay(SceneRequest request) {
 }
 
 void Director::hideOverlay(Ms crossFade) {
-    scene_.layer.scheduler().defer([this, crossFade, meant = overlay()] {
-        if (meant == nullptr || overlay() != meant) return;
+    scene_.layer.scheduler().defer([this, crossFade, meant = overlay_.showing] {
+        if (overlay() == nullptr || overlay_.showing != meant) return;
         if (crossFade == Ms{}) return close(overlay_, scene());
         if (overlay_.isHiding) return;
         beginHiding(overlay_);
@@ -49,6 +49,7 @@ void Director::hideOverlay(Ms crossFade) {
 
 void Director::open(Slot& slot, const SceneRequest& request) {
     slot.name = request.name;
+    ++slot.showing;
     slot.scene = &request.make(slot.layer);
     slot.scene->willShow();
     if (request.crossFade == Ms{}) return slot.scene->didShow();

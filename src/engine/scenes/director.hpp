@@ -37,6 +37,7 @@ private:
         std::string name;
         Wait effect;
         bool isHiding = false;
+        int showing = 0;  ///< Tells its scenes apart, also one whose constructor is still running.
     };
 
     void open(Slot& slot, const SceneRequest& request);

@@ -1,10 +1,19 @@
 #include "platform/film/track.hpp"
 
+#include <algorithm>
 #include <span>
 
 namespace platform {
 
 using engine::Ms;
+
+namespace {
+
+Ms timeIn(const AVStream& stream, std::int64_t ticks) {
+    return std::chrono::duration<double>(static_cast<double>(ticks) * av_q2d(stream.time_base));
+}
+
+}  // namespace
 
 Track::Track(const std::filesystem::path& file, AVMediaType type) {
     av_log_set_level(AV_LOG_QUIET);
@@ -21,12 +30,18 @@ Track::Track(const std::filesystem::path& file, AVMediaType type) {
 }
 
 Ms Track::length() const {
-    return exists() && stream_->duration > 0 ? timeOf(stream_->duration) : Ms{};
+    Ms longest{};
+    if (!exists()) return longest;
+    for (const AVStream* stream : std::span(file_->streams, file_->nb_streams)) {
+        longest = std::max(longest, timeIn(*stream, stream->duration));
+    }
+    return longest;
 }
 
 void Track::seek(Ms position) {
     if (!exists()) return;
-    av_seek_frame(file_.get(), stream_->index, static_cast<std::int64_t>(position / timeOf(1)), AVSEEK_FLAG_BACKWARD);
+    const auto ticks = static_cast<std::int64_t>(position / timeIn(*stream_, 1));
+    av_seek_frame(file_.get(), stream_->index, ticks, AVSEEK_FLAG_BACKWARD);
     if (decoder_) avcodec_flush_buffers(decoder_.get());
 }
 
@@ -41,8 +56,8 @@ Track::Frame Track::next() {
     }
 }
 
-Ms Track::timeOf(std::int64_t ticks) const {
-    return std::chrono::duration<double>(static_cast<double>(ticks) * av_q2d(stream_->time_base));
+Ms Track::timeOf(const AVFrame& frame) const {
+    return timeIn(*stream_, frame.best_effort_timestamp);
 }
 
 bool Track::openDecoder() {

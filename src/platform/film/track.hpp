@@ -22,6 +22,7 @@ public:
 
     /// False if the file is damaged or has no such track. The track then has no length and no frames.
     [[nodiscard]] bool exists() const { return stream_ != nullptr; }
+    /// That of the whole film. Its pictures may stop before its sound does, where it ends on a still.
     [[nodiscard]] engine::Ms length() const;
     [[nodiscard]] int sampleRate() const { return exists() ? stream_->codecpar->sample_rate : 0; }
 
@@ -29,10 +30,9 @@ public:
     void seek(engine::Ms position);
     /// Null at the end.
     [[nodiscard]] Frame next();
-    [[nodiscard]] engine::Ms timeOf(const AVFrame& frame) const { return timeOf(frame.best_effort_timestamp); }
+    [[nodiscard]] engine::Ms timeOf(const AVFrame& frame) const;
 
 private:
-    [[nodiscard]] engine::Ms timeOf(std::int64_t ticks) const;
     [[nodiscard]] bool openDecoder();
     void feedDecoder();
 

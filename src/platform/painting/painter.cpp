@@ -81,6 +81,7 @@ Painter::Painter(SDL_Renderer* renderer, MediaLibrary& library)
 
 void Painter::paint(const engine::DrawList& list, const engine::StageConfig& stage) {
     fitTo(stage);
+    textures_.dropReleased();
     for (const auto& command : list) {
         const auto* image = imageOf(command);
         if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
@@ -91,20 +92,19 @@ void Painter::paint(const engine::DrawList& list, const engine::StageConfig& sta
     SDL_RenderClear(renderer_);
     aim();
     for (const auto& command : uncovered(list)) std::visit([this](const auto& what) { draw(what); }, command);
-    textures_.sweep();
+    textures_.dropUndrawn();
 }
 
-bool Painter::prepareOne(const engine::DrawList& list) {
+void Painter::prepareOne(const engine::DrawList& list) {
     for (const auto& command : list) {
         const auto* image = imageOf(command);
         if (image == nullptr || image->part != wholePicture) continue;
         const auto file = std::dynamic_pointer_cast<PictureFile>(image->picture);
         const Form form = formFor(std::get<Quad>(command).blend);
         if (!file || !file->isDecoded() || !library_.await(file) || textures_.holdsWhole(file, form)) continue;
-        textures_.ofPicture(file, wholePicture, form);
-        return true;
+        textures_.ofWhole(file, form);
+        return;
     }
-    return false;
 }
 
 void Painter::fitTo(const engine::StageConfig& stage) {
@@ -172,7 +172,7 @@ void Painter::draw(const engine::BeginMask& begin) {
     if (const auto file = library_.await(begin.mask)) {
         const double width = 1.0 * file->area().width / file->density();
         const double height = 1.0 * file->area().height / file->density();
-        mask.texture = &textures_.ofPicture(file, wholePicture, Form::Mask);
+        mask.texture = &textures_.ofWhole(file, Form::Mask);
         mask.rect = {-width / 2, -height / 2, width, height};
         const engine::Transform fromFractions =
             engine::Transform::placing({mask.rect.x, mask.rect.y}, 0, width, height);
@@ -212,7 +212,8 @@ void Painter::draw(const engine::EndMask& /*end*/) {
 const Texture* Painter::textureOf(const Quad& quad) {
     if (const auto* image = std::get_if<fill::Image>(&quad.fill)) {
         const auto file = library_.await(image->picture);
-        return file ? &textures_.ofPicture(file, image->part, formFor(quad.blend)) : nullptr;
+        const double width = quad.rect.width * std::hypot(quad.transform.xx, quad.transform.yx) * toPixels_.xx;
+        return file ? &textures_.ofPart(file, image->part, width, formFor(quad.blend)) : nullptr;
     }
     if (const auto* frame = std::get_if<fill::FilmFrame>(&quad.fill)) {
         const auto picture = pictureOf(*frame);

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/ports/draw_list.hpp"
-#include "platform/painting/media_library.hpp"
+#include "platform/media/media_library.hpp"
 #include "platform/painting/textures.hpp"
 
 namespace platform {
@@ -20,8 +20,7 @@ public:
     /// Paints the renderer's whole output, and leaves it to the caller to show or read it.
     void paint(const engine::DrawList& list, const engine::StageConfig& stage);
     /// Uploads one decoded picture that is in the list but has not shown yet, so that it costs nothing when it does.
-    /// False if there is none.
-    bool prepareOne(const engine::DrawList& list);
+    void prepareOne(const engine::DrawList& list);
 
 private:
     using Commands = std::span<const engine::DrawList::value_type>;

@@ -39,17 +39,21 @@ Rect turnIntoMask(Bitmap& bitmap) {
 
 }  // namespace
 
-const Texture& Textures::ofPicture(const std::shared_ptr<PictureFile>& picture, const Rect& part, Form form) {
+const Texture& Textures::ofWhole(const std::shared_ptr<PictureFile>& picture, Form form) {
+    return ofArea(picture, picture->area(), 0, form);
+}
+
+const Texture& Textures::ofPart(const std::shared_ptr<PictureFile>& picture, const Rect& part, double shownWidth,
+                                Form form) {
+    constexpr double mostShrinking = 2.2;
     const PixelRect area = pixelsOf(part, picture->area());
-    const auto [place, isNew] = pictures_.try_emplace({picture.get(), area, form});
-    Entry& entry = place->second;
-    if (isNew) entry = {upload(picture->take(area), form, picture->isOpaque()), picture, area == picture->area()};
-    entry.wasDrawn = true;
-    return entry.texture;
+    int halvings = 0;
+    while (area != picture->area() && (area.width >> halvings) > std::max(shownWidth, 1.0) * mostShrinking) ++halvings;
+    return ofArea(picture, area, halvings, form);
 }
 
 bool Textures::holdsWhole(const std::shared_ptr<PictureFile>& picture, Form form) const {
-    return pictures_.contains({picture.get(), picture->area(), form});
+    return pictures_.contains({picture.get(), picture->area(), 0, form});
 }
 
 const Texture& Textures::ofText(const engine::Lettering& lettering, int em, Form form) {
@@ -72,18 +76,33 @@ const Texture& Textures::ofFilm(const std::shared_ptr<const Bitmap>& picture) {
     return film_.texture;
 }
 
-void Textures::sweep() {
-    const auto isStale = [](Entry& entry) {
-        return entry.lastsWithSource ? entry.source.expired() : !std::exchange(entry.wasDrawn, false);
-    };
-    const auto sweepMap = [&](auto& entries) {
+void Textures::dropReleased() {
+    std::erase_if(pictures_, [](const auto& held) { return held.second.source.expired(); });
+}
+
+void Textures::dropUndrawn() {
+    const auto isStale = [](Entry& entry) { return !std::exchange(entry.wasDrawn, false) && !entry.isWholePicture; };
+    const auto dropFrom = [&](auto& entries) {
         for (auto place = entries.begin(); place != entries.end();) {
             place = isStale(place->second) ? entries.erase(place) : std::next(place);
         }
     };
-    sweepMap(pictures_);
-    sweepMap(texts_);
+    dropFrom(pictures_);
+    dropFrom(texts_);
     if (isStale(film_)) film_ = {};
+}
+
+const Texture& Textures::ofArea(const std::shared_ptr<PictureFile>& picture, const PixelRect& area, int halvings,
+                                Form form) {
+    const auto [place, isNew] = pictures_.try_emplace({picture.get(), area, halvings, form});
+    Entry& entry = place->second;
+    if (isNew) {
+        Bitmap bitmap = picture->take(area);
+        for (; halvings > 0; --halvings) bitmap = bitmap.halved();
+        entry = {upload(std::move(bitmap), form, picture->isOpaque()), picture, area == picture->area()};
+    }
+    entry.wasDrawn = true;
+    return entry.texture;
 }
 
 Texture Textures::upload(Bitmap bitmap, Form form, bool isOpaque) const {

@@ -32,30 +32,36 @@ class Textures {
 public:
     Textures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    /// `part` is in fractions of the picture's size.
-    const Texture& ofPicture(const std::shared_ptr<PictureFile>& picture, const engine::Rect& part, Form form);
+    const Texture& ofWhole(const std::shared_ptr<PictureFile>& picture, Form form);
+    /// `part` is in fractions of the picture's size. One that is to be drawn far smaller than it is, `shownWidth`
+    /// pixels wide, is shrunk beforehand: the renderer's own filter would skip pixels, and make its lines flicker.
+    const Texture& ofPart(const std::shared_ptr<PictureFile>& picture, const engine::Rect& part, double shownWidth,
+                          Form form);
     [[nodiscard]] bool holdsWhole(const std::shared_ptr<PictureFile>& picture, Form form) const;
     const Texture& ofText(const engine::Lettering& lettering, int em, Form form);
     /// All films share one texture.
     const Texture& ofFilm(const std::shared_ptr<const Bitmap>& picture);
 
-    /// Frees what the painting just finished has shown to be no longer needed.
-    void sweep();
+    /// Frees the textures of pictures that the game has let go.
+    void dropReleased();
+    /// Frees the frames, lines and film that have not been drawn since the last call.
+    void dropUndrawn();
 
 private:
     struct Entry {
         Texture texture;
         std::weak_ptr<const void> source;  ///< Also keeps its address from being used again.
-        bool lastsWithSource = false;
+        bool isWholePicture = false;
         bool wasDrawn = false;
     };
 
+    const Texture& ofArea(const std::shared_ptr<PictureFile>& picture, const PixelRect& area, int halvings, Form form);
     [[nodiscard]] Texture upload(Bitmap bitmap, Form form, bool isOpaque) const;
     [[nodiscard]] TextureHandle create(const Bitmap& bitmap) const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<std::tuple<const PictureFile*, PixelRect, Form>, Entry> pictures_;
+    std::map<std::tuple<const PictureFile*, PixelRect, int, Form>, Entry> pictures_;
     std::map<std::tuple<std::string, std::string, int, Form>, Entry> texts_;
     Entry film_;
     PixelRect filmArea_;

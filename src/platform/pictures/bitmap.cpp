@@ -13,6 +13,24 @@ void Bitmap::paste(const Bitmap& source, int x, int y) {
     }
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = row(2 * y);
+        const Pixel* lower = row(std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            const auto mean = [&](std::uint8_t Pixel::*level) {
+                return static_cast<std::uint8_t>(
+                    (upper[left].*level + upper[right].*level + lower[left].*level + lower[right].*level + 2) / 4);
+            };
+            half.row(y)[x] = {mean(&Pixel::blue), mean(&Pixel::green), mean(&Pixel::red), mean(&Pixel::alpha)};
+        }
+    }
+    return half;
+}
+
 bool premultiply(std::span<Pixel> pixels) {
     bool isOpaque = true;
     for (Pixel& pixel : pixels) {

@@ -43,6 +43,8 @@ struct Bitmap {
 
     /// Copies in as much of `source` as fits, with its top-left corner at (x, y).
     void paste(const Bitmap& source, int x, int y);
+    /// At half the size, each pixel the mean of four.
+    [[nodiscard]] Bitmap halved() const;
 };
 
 /// Multiplies colours by their alpha, and says whether all the pixels are opaque.

@@ -1,4 +1,4 @@
-#include "platform/painting/media_library.hpp"
+#include "platform/media/media_library.hpp"
 
 #include "platform/film/film_reel.hpp"
 #include "platform/sound/sound_file.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/geometry.hpp"
+#include "engine/core/time.hpp"
 #include "platform/system/handle.hpp"
 
 namespace platform {
@@ -29,6 +30,10 @@ public:
     [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_.get(); }
     [[nodiscard]] engine::Size pixels() const;
+    /// From the units in which the pointer is reported.
+    [[nodiscard]] engine::Point toPixels(engine::Point point) const;
+    /// From one picture of its display to the next.
+    [[nodiscard]] engine::Ms refreshTime() const;
 
 private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;

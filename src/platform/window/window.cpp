@@ -1,4 +1,4 @@
-#include "platform/painting/window.hpp"
+#include "platform/window/window.hpp"
 
 #include <csignal>
 #include <stdexcept>
@@ -49,6 +49,21 @@ engine::Size Window::pixels() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer(), &width, &height);
     return {1.0 * width, 1.0 * height};
+}
+
+engine::Point Window::toPixels(engine::Point point) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(handle(), &width, &height);
+    const engine::Size size = pixels();
+    return {point.x * size.width / width, point.y * size.height / height};
+}
+
+engine::Ms Window::refreshTime() const {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(handle()), &mode);
+    return std::chrono::duration<double>(1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRate));
 }
 
 }  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/desktop.hpp"
+
+#include <SDL_image.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/sound/channel_speakers.hpp"
+#include "platform/system/console_host.hpp"
+#include "platform/system/document_folder.hpp"
+#include "platform/system/files.hpp"
+#include "platform/window/game_loop.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* iconFile = "images/UI/AppIcon.png";
+/// Leaves room for the window's frame.
+constexpr double shareOfDisplay = 0.9;
+constexpr SDL_Point smallestWindow{320, 180};
+
+class DesktopHost : public ConsoleHost {
+public:
+    explicit DesktopHost(AssetTree& assets) : assets_(assets) {}
+
+    void hint(engine::SystemHint hint) override {
+        if (hint != engine::SystemHint::PointingHandCursor) return;
+        cursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+        SDL_SetCursor(cursor_.get());
+    }
+
+    void showSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+    void openPage(const std::string& file) override {
+        const auto path = assets_.find(file);
+        if (path && SDL_OpenURL(fileUrl(*path).c_str()) != 0) report("cannot open " + file + ": " + SDL_GetError());
+    }
+
+private:
+    AssetTree& assets_;
+    Handle<SDL_Cursor, SDL_FreeCursor> cursor_;
+};
+
+engine::Size windowSize(const DesktopOptions& options) {
+    SDL_Rect display{0, 0, 1024, 768};
+    if (options.isFullscreen) {
+        SDL_GetDisplayBounds(0, &display);
+        return {1.0 * display.w, 1.0 * display.h};
+    }
+    if (options.size) return *options.size;
+    SDL_GetDisplayUsableBounds(0, &display);
+    const double unit = std::floor(std::min(display.w / 4.0, display.h / 3.0) * shareOfDisplay);
+    return {4 * unit, 3 * unit};
+}
+
+Window openWindow(const DesktopOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Window window(options.name, windowSize(options),
+                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                      (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window.handle(), smallestWindow.x, smallestWindow.y);
+    const Handle<SDL_Surface, SDL_FreeSurface> icon(IMG_Load((options.assets / iconFile).c_str()));
+    if (icon) SDL_SetWindowIcon(window.handle(), icon.get());
+    SDL_StopTextInput();
+    SDL_ShowWindow(window.handle());
+    return window;
+}
+
+fs::path documentsFolder(const DesktopOptions& options) {
+    if (options.documents) return *options.documents;
+    const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str()));
+    if (!folder) throw std::runtime_error(std::string("there is no folder to save in: ") + SDL_GetError());
+    return folder.get();
+}
+
+/// Memory fresh from the system costs several times more to fill than a texture does to upload. So all threads share
+/// one heap that keeps what is freed, and each room's pictures take the place of the last room's.
+void recycleLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+#endif
+}
+
+}  // namespace
+
+struct Desktop::Parts {
+    explicit Parts(const DesktopOptions& options)
+        : assets(options.assets, console), window(openWindow(options)), documents(documentsFolder(options)) {}
+
+    ConsoleHost console;
+    AssetTree assets;
+    Video video{Video::Output::Display};
+    Window window;
+    DocumentFolder documents;
+    DesktopHost host{assets};
+    std::unique_ptr<Mixer> mixer = Mixer::open();
+    ChannelSpeakers speakers{assets, mixer.get()};
+    MediaLibrary library{assets, MediaLibrary::Decoding::WhenOpened, mixer.get()};
+};
+
+Desktop::Desktop(const DesktopOptions& options) {
+    recycleLargeBlocks();
+    parts_ = std::make_unique<Parts>(options);
+}
+
+Desktop::~Desktop() = default;
+
+engine::Size Desktop::pixels() const {
+    return parts_->window.pixels();
+}
+
+engine::Ports Desktop::ports(const engine::StageConfig& stage) {
+    parts_->library.setScreen(stage, pixels());
+    return {parts_->library, parts_->speakers, parts_->documents, parts_->host};
+}
+
+void Desktop::run(engine::Engine& engine) {
+    GameLoop(engine, parts_->window, parts_->library, parts_->mixer.get()).run();
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "props/tree_capsule.hpp"
+
+namespace pindrel {
+
+namespace {
+
+std::vector<Sequence> sequencesFalling(std::string_view fall) {
+    return {once("rest", "1"), once("wiggle", "2 3 2 1"), once("fall", fall)};
+}
+
+}  // namespace
+
+TreeCapsule::TreeCapsule(VeskEngine& game) : PullProp(game) {
+    SheetSprite& parachute = addLayer("TreeCapsule_Parachute-Anim", sequencesFalling("11-33x2"));
+    addLayer("TreeCapsule_Branch-Anim", sequencesFalling("11-26x2"));
+    SheetSprite& capsule = addLayer("TreeCapsule_Capsule-Anim", sequencesFalling("11-22x2"));
+    parachute.cueSound("fall", 1, sfxChannelSix, "audio/sfx/Prize-Unwrap.wav", {.from = 100ms});
+    capsule.cueSound("fall", 7, sfxChannelFive, bootDropSound);
+    parachute.cueSound("fall", 37, sfxChannelSix, "audio/sfx/TP_Tear.wav");
+    capsuleSprite_ = &capsule;
+}
+
+}  // namespace pindrel

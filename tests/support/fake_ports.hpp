@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ports/ports.hpp"
+
+namespace support {
+
+struct FakeReel : engine::Reel {
+    explicit FakeReel(engine::Ms runningTime) : total(runningTime) {}
+
+    engine::Ms total;
+    std::optional<engine::Ms> soundAt;  ///< While its sound plays.
+    double volume = 0;
+
+    [[nodiscard]] engine::Ms length() const override { return total; }
+    void runAt(engine::Ms position, double level) override {
+        soundAt = position;
+        volume = level;
+    }
+    void pause() override { soundAt.reset(); }
+};
+
+/// Assets that are only names. What has not been given a length or a text is missing.
+struct FakeMedia : engine::Media {
+    std::map<std::string, engine::Ms> lengths;
+    std::map<std::string, std::string> texts;
+    std::vector<std::weak_ptr<engine::Picture>> pictures;  ///< In the order of their opening.
+    std::shared_ptr<FakeReel> lastReel;
+
+    std::shared_ptr<engine::Picture> openPicture(const std::string& /*file*/) override {
+        auto picture = std::make_shared<engine::Picture>();
+        pictures.emplace_back(picture);
+        return picture;
+    }
+    std::shared_ptr<engine::Reel> openFilm(const std::string& file) override {
+        return lastReel = std::make_shared<FakeReel>(lengths[file]);
+    }
+    engine::Ms soundLength(const std::string& file) override { return lengths[file]; }
+    std::optional<std::string> readText(const std::string& file) override {
+        return texts.contains(file) ? std::optional(texts[file]) : std::nullopt;
+    }
+    engine::Size measure(const engine::Lettering& lettering) override {
+        return {lettering.size * static_cast<double>(lettering.text.size()) / 2, lettering.size};
+    }
+};
+
+/// Remembers what each channel was last told.
+struct FakeSpeakers : engine::Speakers {
+    struct Orders {
+        std::string file;
+        engine::Ms from{};
+        int loops = 0;
+        bool isPaused = false;
+        double gain = 1;
+    };
+    std::map<engine::Channel, Orders> channels;
+
+    void play(engine::Channel channel, const std::string& file, engine::Ms from, int loops) override {
+        channels[channel] = {file, from, loops, false, channels[channel].gain};
+    }
+    void stop(engine::Channel channel) override { channels[channel].file.clear(); }
+    void setPaused(engine::Channel channel, bool paused) override { channels[channel].isPaused = paused; }
+    void setGain(engine::Channel channel, double gain) override { channels[channel].gain = gain; }
+};
+
+/// A folder that holds nothing and takes nothing.
+struct NoDocuments : engine::Documents {
+    bool exists(const std::string& /*name*/) override { return false; }
+    std::optional<std::string> read(const std::string& /*name*/, std::size_t /*mostBytes*/) override { return {}; }
+    bool write(const std::string& /*name*/, std::string_view /*bytes*/) override { return false; }
+    bool rename(const std::string& /*from*/, const std::string& /*to*/) override { return false; }
+    bool remove(const std::string& /*name*/) override { return true; }
+};
+
+struct FakeHost : engine::Host {
+    std::vector<std::string> problems;
+
+    void hint(engine::SystemHint /*hint*/) override {}
+    void showSystemCursor(bool /*shown*/) override {}
+    void openPage(const std::string& /*file*/) override {}
+    void print(const std::string& /*line*/) override {}
+    void report(const std::string& problem) override { problems.push_back(problem); }
+};
+
+}  // namespace support
