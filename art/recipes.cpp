@@ -1,6 +1,8 @@
 #include "recipes.hpp"
 
 #include "cast/pindrel_sheets.hpp"
+#include "cast/squirrel_sheets.hpp"
+#include "cast/vedazozero_pictures.hpp"
 #include "music/music.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
@@ -13,6 +15,8 @@ Cookbook allRecipes() {
     addSounds(cookbook);
     addMusic(cookbook);
     addPindrelSheets(cookbook);
+    addSquirrelSheets(cookbook);
+    addVedazozeroPictures(cookbook);
     return cookbook;
 }
 
