@@ -4,6 +4,7 @@
 #include "cast/squirrel_sheets.hpp"
 #include "cast/vedazozero_pictures.hpp"
 #include "music/music.hpp"
+#include "rooms/ext_house/ext_house.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -17,6 +18,7 @@ Cookbook allRecipes() {
     addPindrelSheets(cookbook);
     addSquirrelSheets(cookbook);
     addVedazozeroPictures(cookbook);
+    addExtHouse(cookbook);
     return cookbook;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/cookbook.hpp"
+
+namespace art {
+
+void addExtForest(Cookbook& cookbook);
+
+}  // namespace art

@@ -1,0 +1,125 @@
+#include "rooms/ext_house/ext_house.hpp"
+
+#include "kit/paint/paint.hpp"
+#include "rooms/ext_house/gum_boot.hpp"
+#include "rooms/moon/garden.hpp"
+#include "rooms/moon/homestead.hpp"
+#include "rooms/moon/house.hpp"
+#include "rooms/moon/proof.hpp"
+#include "rooms/moon/terrain.hpp"
+
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+const std::string folder = "images/rooms/ext_house/";
+
+constexpr Rect upperBand{0, -768, 1500, 512};
+constexpr Rect lowerBand{0, -256, 1500, 1024};
+
+/// The dust that the landing pushed up round the plot.
+void drawDrifts(Canvas& c) {
+    for (const char* outline : {"M 10 676 Q 50 640 84 622 Q 120 650 190 648 Q 260 636 310 658 Q 350 660 392 684 Q 200 "
+                                "700 10 676 Z",
+                                "M 640 688 Q 690 648 760 658 Q 850 640 930 654 Q 1040 650 1090 626 Q 1126 596 1160 612 "
+                                "Q 1190 650 1240 668 Q 960 706 640 688 Z"}) {
+        const Shape drift = torn(path(outline), 2, 20);
+        c.piece(drift, dust.lighter(.15),
+                {.shade = lavender, .strength = .9, .lift = 0, .from = Point{0, 630}, .to = Point{0, 690}});
+    }
+    drawRocks(c, {170, 676}, 40);
+    drawRocks(c, {1090, 664}, 46);
+    drawPebbles(c, {700, 664, 480, 24}, 9, {}, 5);
+}
+
+/// The tow ropes were simply let go of, and are in no hurry to come down.
+void drawTowRopes(Canvas& c) {
+    const Shape ropes[] = {path("M -372 -392 C -440 -430 -380 -520 -430 -560 C -470 -600 -400 -640 -420 -690"),
+                           path("M 372 -392 C 450 -400 420 -500 480 -520 C 560 -540 480 -600 470 -560 C 470 -520 580 "
+                                "-590 570 -660")};
+    for (const Shape& rope : ropes) {
+        c.cut(strip(rope, 6, 6), biscuit, 1);
+        c.dashes(rope, walnut, 4.5, 1, 7, .55);
+        c.cut(star(rope.pointAt(1), 11, 3, 7), sand, 1);
+    }
+}
+
+/// Nor is the washing.
+void drawWashing(Canvas& c) {
+    const Shape line = path("M 1010 330 Q 1110 372 1226 396");
+    wood(c, strip(path("M 1150 500 L 1228 388"), 7, 6), oak);
+    c.stroke(line, sand, 1.6);
+    struct Garment {
+        double along;
+        const char* outline;
+        Colour colour;
+    };
+    for (const auto& [along, outline, colour] : {
+             Garment{.3, "M -7 0 L -7 -34 Q -6 -44 6 -46 L 20 -48 Q 26 -40 18 -35 L 7 -32 L 7 0 Z", coral},
+             {.54, "M -19 0 L -25 -38 L -5 -42 L 0 -22 L 7 -42 L 26 -37 L 19 0 Z", cream},
+             {.8, "M -7 0 L -9 -30 Q -8 -40 4 -42 L 18 -44 Q 24 -36 16 -31 L 5 -28 L 7 0 Z", gold},
+         }) {
+        c.at(line.pointAt(along), 12, 1, [&] {
+            c.piece(path(outline), colour, {.strength = .4});
+            (colour == cream ? polkaDots : stripes)(c, path(outline), colour == cream ? red : cream, {.pitch = 11});
+            c.cut(box(-2, -6, 4, 13, 1), oak, 1);
+        });
+    }
+}
+
+/// Somebody walked this far in two boots, and hopped on in one.
+void drawBootPrints(Canvas& c) {
+    const Shape trail = curve({{880, 762}, {1040, 728}, {1180, 742}, {1262, 734}});
+    std::vector<Point> prints = trail.points(46);
+    for (std::size_t k = 0; k < prints.size(); ++k) prints[k].y += k % 2 == 0 ? 6 : -6;
+    prints.pop_back();
+    prints.insert(prints.end(), {{1400, 700}, {1478, 680}});
+    for (const Point print : prints) {
+        c.flat(oval(print + Point{1, 1.5}, 17, 5), lilac, .7);
+        c.flat(oval(print, 17, 5), slate, .7);
+        for (const double x : {-9, -3, 3, 9})
+            c.line(polyline({print + Point{x + 1, -4}, print + Point{x - 1, 4}}), dust, 2);
+    }
+}
+
+void drawGround(Canvas& c) {
+    homestead::drawValley(c);
+    c.haze(path("M 200 600 L 1200 540 L 1330 620 L 1200 690 L 100 690 Z"), dusk, 22, .5);
+    drawWashing(c);
+    c.at({.at = homestead::sill}, [&] {
+        drawTowRopes(c);
+        house::drawWithGarden(c, house::Plot::Landed);
+    });
+    drawDrifts(c);
+    c.glow({540, 724}, 300, 44, butter, .5);
+    drawBootPrints(c);
+    c.at({1400, 650}, 3, .9, [&] { homestead::drawSignpost(c); });
+    c.glow(homestead::stuckBoot, 130, 34, lilac, .8);
+    drawCrater(c, {250, 738}, 56);
+    homestead::drawNearRocks(c);
+}
+
+void bakeRoom(Tray& tray) {
+    const Canvas sky = painted(homestead::skyArea, homestead::drawSky);
+    const Canvas ground = painted(lowerBand, drawGround);
+    saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(upperBand));
+    saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(lowerBand), 3);
+    saveLayeredColumns(tray, folder + "ExtHouse_Mask#.png", folder + "ExtHouse_Foreground#.jpg", ground, 3);
+    saveProof(tray, "ext_house.png", homestead::skyArea, [&](Canvas& c) {
+        c.stamp(sky);
+        c.stamp(ground);
+        drawStuckBoot(c);
+        drawHeroForScale(c, 690);
+    });
+}
+
+}  // namespace
+
+void addExtHouse(Cookbook& cookbook) {
+    cookbook.add("rooms/ext_house", bakeRoom, 6);
+    cookbook.add("rooms/ext_house/gum_boot", bakeGumBoot);
+}
+
+}  // namespace art

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/cookbook.hpp"
+
+namespace art {
+
+void addExtHouse(Cookbook& cookbook);
+
+}  // namespace art
