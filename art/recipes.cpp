@@ -5,6 +5,18 @@
 #include "cast/vedazozero_pictures.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_house/ext_house.hpp"
+#include "closeups/cave_closeups.hpp"
+#include "music/music.hpp"
+#include "rooms/int_dog_cave/int_dog_cave.hpp"
+#include "rooms/int_house/int_house.hpp"
+#include "cast/squirrel_sheets.hpp"
+#include "cast/vedazozero_pictures.hpp"
+#include "music/music.hpp"
+#include "rooms/ext_crat_pass/ext_crat_pass.hpp"
+#include "rooms/ext_crater/ext_crater.hpp"
+#include "rooms/ext_forest/ext_forest.hpp"
+#include "rooms/ext_house/ext_house.hpp"
+#include "rooms/ext_party_tree/ext_party_tree.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -19,6 +31,16 @@ Cookbook allRecipes() {
     addSquirrelSheets(cookbook);
     addVedazozeroPictures(cookbook);
     addExtHouse(cookbook);
+    addHouseInterior(cookbook);
+    addDogCave(cookbook);
+    addCaveCloseups(cookbook);
+    addExtHouse(cookbook);
+    addSquirrelSheets(cookbook);
+    addVedazozeroPictures(cookbook);
+    addExtCrater(cookbook);
+    addExtForest(cookbook);
+    addExtCratPass(cookbook);
+    addExtPartyTree(cookbook);
     return cookbook;
 }
 

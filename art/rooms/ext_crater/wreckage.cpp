@@ -1,0 +1,113 @@
+#include "rooms/ext_crater/wreckage.hpp"
+
+#include "kit/paint/paint.hpp"
+#include "rooms/moon/garden.hpp"
+#include "rooms/moon/house.hpp"
+#include "rooms/moon/terrain.hpp"
+
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+void sooty(Canvas& c, const Placement& placement, const Canvas::Steps& draw) {
+    c.tinted(0x35283f, .3, [&] { c.at(placement, draw); });
+}
+
+/// Draws a thing driven into the ground at `entry`, with the dust heaped against it.
+void plant(Canvas& c, Point entry, double heap, const Placement& placement, const Canvas::Steps& draw) {
+    c.shadow(entry + Point{heap * .5, 4}, heap * 1.4, 3 + heap * .12);
+    c.within(box(entry.x - 400, entry.y - 600, 800, 600), [&] { sooty(c, placement, draw); });
+    const Shape mound = path("M -1.2 .16 Q -.8 -.16 -.4 -.1 Q 0 -.2 .4 -.08 Q .8 -.14 1.2 .16 Q 0 .26 -1.2 .16 Z");
+    c.piece(mound.scaled(heap).moved(entry), 0x9486b0, {.lift = 0});
+}
+
+void drawBurntDoor(Canvas& c) {
+    house::drawDoor(c);
+    c.within(box(-94, -330, 188, 330), [&] { c.haze(star({-30, -70}, 170, 70, 9), soot, 12, .9); });
+}
+
+void drawRoofScrap(Canvas& c) {
+    c.cut(scalloped(box(-110, 14, 220, 18), 6, 24), cream, 3);
+    for (int k = 0; k < 7; ++k)
+        c.at({100 - 32 * k, 0}, -90, 1, [&] { house::drawRoofTile(c, k % 2 == 0 ? red : coral); });
+}
+
+/// It is still plugged in to something.
+void drawStandardLamp(Canvas& c) {
+    c.glow({0, -140}, 110, 110, gold, .4);
+    c.shadow({8, 2}, 34, 6);
+    c.cut(strip(path("M 0 0 L -2 -70 L 14 -92 L 4 -130"), 5, 4), bronze, 1);
+    c.piece(oval({0, -2}, 22, 6), bronze);
+    c.at({4, -136}, -20, 1, [&] {
+        const Shape shade = polygon({{-17, -26}, {17, -26}, {32, 14}, {16, 14}, {10, 2}, {3, 14}, {-32, 14}});
+        c.piece(shade, butter.darker(.12), {.shade = rust});
+        stripes(c, shade, coral, {.pitch = 11, .turn = 90, .alpha = .4});
+    });
+}
+
+void drawArmchair(Canvas& c) {
+    c.shadow({10, 2}, 84, 9);
+    for (const double x : {-44, 44}) c.piece(box(x - 5, -16, 10, 17, 2), cocoa);
+    const Shape back = path("M -46 -40 L -52 -118 Q -50 -146 0 -148 Q 50 -146 52 -118 L 46 -40 Z");
+    cloth(c, back, brick);
+    polkaDots(c, back, wine, {.pitch = 28, .alpha = .7});
+    cloth(c, box(-50, -56, 100, 42, 10), coral);
+    c.bothSides(0, [&] { c.piece(box(42, -74, 22, 60, 6).with(circle({55, -74}, 16)), brick); });
+    c.stroke(path("M 4 -54 C 26 -60 -14 -66 4 -68 C 28 -74 -10 -82 10 -84 C 32 -92 -2 -98 18 -104"), silver, 2.2);
+    drawPuff(c, {-28, -128}, 11, cream);
+}
+
+void drawTurf(Canvas& c, Point foot, double width, double turn) {
+    c.shadow(foot + Point{6, 6}, width * .7, 5);
+    sooty(c, {foot, turn}, [&] {
+        c.piece(torn(oval({0, 0}, width / 2, 11), 3), walnut);
+        c.piece(tufted(oval({0, -8}, width / 2, 6), 7, 7), grass);
+    });
+}
+
+void drawOrbitingThings(Canvas& c) {
+    sooty(c, {{905, 250}, 24, .55}, [&] { house::drawAtticWindow(c, 0); });
+    sooty(c, {{214, 262}, -34, .6}, [&] { house::drawPlank(c, 130); });
+    sooty(c, {{800, 130}, 140, .55}, [&] { house::drawPicket(c); });
+    for (const Point tile : {Point{282, 214}, {130, 150}, {980, 180}, {846, 318}, {660, 96}})
+        sooty(c, {tile, tile.x, .45}, [&] { house::drawRoofTile(c, red); });
+}
+
+}  // namespace
+
+void drawFarWreckage(Canvas& c) {
+    drawOrbitingThings(c);
+    plant(c, {912, 566}, 74, {{896, 606}, 15, .66}, [&] { drawBurntDoor(c); });
+    plant(c, {142, 562}, 50, {{150, 570}, -17, .8}, [&] { house::drawChimney(c); });
+    plant(c, {1226, 556}, 30, {{1244, 506}, -64, .6}, [&] { drawRoofScrap(c); });
+    sooty(c, {{300, 452}, -16, .7}, [&] { house::drawWeatherVane(c); });
+    sooty(c, {{690, 410}, -58, .8}, [&] { house::drawPlank(c, 170); });
+    for (const auto& [x, turn] : {std::pair{590., 8.}, {618., 22.}, {376., -14.}})
+        sooty(c, {{x, 450}, turn, .7}, [&] { house::drawPicket(c); });
+}
+
+void drawNearWreckage(Canvas& c) {
+    sooty(c, {{1076, 626}, -3, .85}, [&] { drawArmchair(c); });
+    c.at({1164, 622}, 4, .95, [&] { drawStandardLamp(c); });
+    drawTurf(c, {846, 620}, 96, 14);
+    c.at({848, 610}, 10, .9, [&] { house::drawGnome(c, true); });
+    drawTurf(c, {196, 630}, 110, -12);
+    for (int k = 0; k < 3; ++k)
+        sooty(c, {{166 + 28 * k, 630 - 6 * k}, -34. + 11 * k, .85}, [&] { house::drawPicket(c); });
+    plant(c, {1002, 682}, 26, {{1034, 622}, 206, .8}, [&] { house::drawLetterBox(c); });
+
+    Dice dice(11);
+    for (const Point place : dice.scatter({90, 676, 1200, 84}, 17)) {
+        if (Rect{370, 640, 330, 70}.contains(place)) continue;
+        const double turn = dice.spread(80);
+        c.shadow(place + Point{4, 5}, 20, 4, .4);
+        sooty(c, {.at = place, .turn = turn * .15, .scale = .6, .stretch = {1, .55}}, [&] {
+            if (dice.chance(.4)) return house::drawPlank(c, dice.between(90, 170));
+            c.at({}, turn, 1, [&] { house::drawRoofTile(c, red); });
+        });
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,184 @@
+#include "rooms/ext_forest/tree_capsule.hpp"
+
+#include "cast/capsule.hpp"
+#include "kit/paint/paint.hpp"
+#include "kit/sheets/puppetry.hpp"
+#include "kit/sheets/sheet.hpp"
+#include "rooms/ext_forest/trees.hpp"
+
+// The three sheets share one clock: drawings 1 to 10 are the pull, and the fall begins at 11.
+
+namespace art::forest {
+
+using namespace palette;
+
+namespace {
+
+constexpr Rect frame = Rect::around({415, 460}, 570, 570);
+constexpr int lastPull = 10;
+
+/// How far the bough's end is bent below where it is at rest.
+double bendAt(int drawing) {
+    constexpr double unladen = -22;
+    if (drawing <= lastPull) return 6. * (drawing - 1);
+    return unladen + (54 - unladen) * std::cos(radians(62. * (drawing - lastPull))) *
+                         std::pow(1 - progress(drawing, lastPull, 26), 2);
+}
+
+/// Takes a point of the bough at rest to where it is in a drawing.
+Point bent(Point point, int drawing) {
+    return point + Point{0, bendAt(drawing) * std::pow(progress(point.x, 230, 580) * 1.2, 2)};
+}
+
+void drawBough(Canvas& c, int drawing) {
+    const auto bend = [&](const char* data) { return path(data).mapped([&](Point p) { return bent(p, drawing); }); };
+    const auto drawTuft = [&](Point at, double turn, double size) {
+        c.at(bent(at, drawing), turn + bendAt(drawing) * .4, size, [&] { drawFronds(c, {}, 40, teal); });
+    };
+    drawLimb(c, bend("M 340 272 Q 372 262 384 238"), 13, 5, nearBark);
+    drawLimb(c, bend("M 500 280 Q 516 272 522 254"), 9, 4, nearBark);
+    drawLimb(c, bend("M 214 322 C 300 262 400 262 480 278 Q 530 288 556 282"), 44, 8, nearBark);
+    drawTuft({384, 240}, 20, .9);
+    drawTuft({554, 282}, 76, .85);
+    drawTuft({430, 276}, 168, .7);
+}
+
+/// One cloth for every state of the parachute, from a hanging rag to a sheet on the ground.
+struct Canopy {
+    Point crown;
+    double halfWidth;
+    double height;
+    double turn = 0;
+    double billow = 0;  ///< 0 hangs like a cone, 1 is a dome.
+    double rumple = 0;
+};
+
+Canopy mix(const Canopy& from, const Canopy& to, double amount) {
+    return mixMembers(from, to, amount, &Canopy::crown, &Canopy::halfWidth, &Canopy::height, &Canopy::turn,
+                      &Canopy::billow, &Canopy::rumple);
+}
+
+constexpr int gores = 7;
+constexpr Canopy fallenCanopy{{440, 707}, 92, 21, 0, 1, 3.4};
+
+/// A place on the cloth, relative to its crown: `across` from -1 to 1, and `down` from 0 to 1.
+Point onCloth(const Canopy& canopy, double across, double down) {
+    const double swell =
+        art::mix(std::sin(radians(112 * down)) * (.4 + .6 * down), std::sqrt(down * (2 - down)), canopy.billow);
+    const double x = across * canopy.halfWidth * swell;
+    return {x, down * canopy.height + canopy.rumple * std::sin(x * .085 + down * 3) * (1.2 - .7 * down)};
+}
+
+void drawCanopy(Canvas& c, const Canopy& canopy) {
+    c.at(canopy.crown, canopy.turn, 1, [&] {
+        for (const int gore : {0, 6, 1, 5, 2, 4, 3}) {
+            const double left = 2. * gore / gores - 1;
+            const double right = left + 2. / gores;
+            Shape::Contour outline;
+            for (int k = 0; k <= 14; ++k) outline.push_back(onCloth(canopy, left, k * k / 196.));
+            outline.push_back(onCloth(canopy, (left + right) / 2, .92));
+            for (int k = 14; k > 0; --k) outline.push_back(onCloth(canopy, right, k * k / 196.));
+            c.piece(polygon(outline), gore % 2 == 0 ? red : cream, {.strength = .45, .lift = 1});
+        }
+        c.cut(oval({0, 1}, 6, 3), gold, .6);
+    });
+}
+
+Canopy snagged(int drawing) {
+    const double pull = (drawing - 1) / 9.;
+    return {bent({522, 258}, drawing), 54 - 18 * pull, 92 + 18 * pull, 0, .35 - .3 * pull, 4 - 3 * pull};
+}
+
+/// Flung off the bough, it opens and swings down like a leaf; it touches the ground at 29, with its rustle.
+Canopy canopyAt(int drawing) {
+    if (drawing <= lastPull) return snagged(drawing);
+    return keyed<Canopy>(drawing, {{lastPull, snagged(lastPull)},
+                                   {13, {{520, 206}, 40, 62, 12, .6, 5}, ease::out},
+                                   {16, {{500, 226}, 62, 56, 14, 1, 0}},
+                                   {20, {{420, 360}, 64, 52, 16, 1, 0}},
+                                   {25, {{470, 540}, 66, 50, -14, 1, 0}, ease::linear},
+                                   {29, {{442, 676}, 70, 50, 0, 1, 1}, ease::linear},
+                                   {33, fallenCanopy, ease::out}});
+}
+
+void drawParachuteFrame(Canvas& c, int drawing) {
+    if (drawing > 30) {
+        c.line("M 510 722 C 540 712 552 726 534 729 M 506 727 C 530 734 548 716 540 712", cream, 1.6,
+               progress(drawing, 30, 33));
+    }
+    drawCanopy(c, canopyAt(drawing));
+}
+
+constexpr double capsuleScale = .74;
+/// The capsule's middle and the top of its stalk, in its own coordinates.
+constexpr Point capsuleMiddle{0, -100};
+constexpr Point capsuleStalk{5, -180};
+
+struct Tumble {
+    Point middle;
+    double turn = 0;
+    double lid = 0;
+};
+
+/// It hits the ground at 14, with its sound, then bounces and rolls away to the left.
+constexpr Tumble fall[] = {
+    {{520, 566}, 3, 2},    {{516, 600}, 8, 8},     {{510, 640}, 12, 14},   {{500, 676}, 4, 0},
+    {{446, 628}, -62, 12}, {{390, 604}, -130, 16}, {{334, 614}, -200, 12}, {{284, 658}, -280, 4},
+    {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{203, 670}, -456, 2},  {{206, 670}, -450, 0},
+};
+
+void drawHull(Canvas& c, const Tumble& tumble) {
+    c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
+        c.at({.at = -capsuleMiddle}, [&] {
+            c.stroke(path("M 0 -14 L 0 0"), sand, 2.5);
+            c.piece(ring({0, 8}, 10, 5.5), red, {.lift = 1});
+            drawCapsule(c, {.legs = 0, .lid = tumble.lid});
+        });
+    });
+}
+
+void drawCapsuleFrame(Canvas& c, int drawing) {
+    if (drawing > lastPull) return drawHull(c, fall[drawing - lastPull - 1]);
+    const Canopy canopy = snagged(drawing);
+    const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
+                                                                                       : drawing == 3 ? -3.
+                                                                                                      : 0.};
+    const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
+    for (int seam = 0; seam <= gores; ++seam)
+        c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
+    drawHull(c, hanging);
+}
+
+void bakeSheet(Tray& tray, const std::string& part, Rect size, std::string_view numbers, void (*draw)(Canvas&, int)) {
+    Sheet sheet("TreeCapsule_" + part + "-Anim", static_cast<int>(size.width), static_cast<int>(size.height));
+    sheet.add(frameNames(part, numbers), frame, [=](Canvas& c, const FrameName& f) { draw(c, f.index + 1); });
+    sheet.bake(tray);
+}
+
+}  // namespace
+
+void bakeTreeCapsule(Tray& tray) {
+    bakeSheet(tray, "Parachute", {512, 1024}, "01 to 11, 13 to 55 odd", drawParachuteFrame);
+    bakeSheet(tray, "Branch", {2048, 1024}, "01 to 11, 13 to 41 odd", drawBough);
+    bakeSheet(tray, "Capsule", {1024, 1024}, "01 to 11, 13 to 33 odd", drawCapsuleFrame);
+}
+
+void drawCaughtCapsule(Canvas& c) {
+    drawParachuteFrame(c, 1);
+    drawBough(c, 1);
+    drawCapsuleFrame(c, 1);
+}
+
+void drawFallenCapsule(Canvas& c) {
+    drawCapsuleFrame(c, 22);
+}
+
+void drawFallenCanopy(Canvas& c) {
+    drawParachuteFrame(c, 33);
+}
+
+void drawEmptyBough(Canvas& c) {
+    drawBough(c, 26);
+}
+
+}  // namespace art::forest

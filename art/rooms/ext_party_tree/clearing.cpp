@@ -1,0 +1,142 @@
+#include "rooms/ext_party_tree/clearing.hpp"
+
+#include "cast/squirrel.hpp"
+#include "kit/paint/paint.hpp"
+#include "rooms/moon/festoons.hpp"
+#include "rooms/moon/oak.hpp"
+#include "rooms/moon/terrain.hpp"
+
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+void drawMaypole(Canvas& c, Point foot, Point top) {
+    c.shadow(foot + Point{10, 0}, 26, 4);
+    const Shape pole = strip(polyline({foot, top}), 10, 7);
+    c.cut(pole, cream);
+    stripes(c, pole, coral, {.pitch = 26, .turn = -35});
+    c.rim(pole, plum, 5, .7, {1, 0});
+    c.at(top - Point{0, 12}, 0, .75, [&] { drawAcorn(c, gold, bronze); });
+}
+
+void drawWindsock(Canvas& c) {
+    c.stroke(path("M 0 0 L 18 -6 M 0 22 L 12 20"), sand, 1.2);
+    const Shape limp = strip(path("M 16 8 Q 46 14 48 76"), 28, 13);
+    c.cut(limp, cream);
+    stripes(c, limp, orange, {.pitch = 26, .turn = -30});
+    c.rim(limp, plum, 9, .6);
+}
+
+void drawParkingSign(Canvas& c) {
+    c.shadow({8, 0}, 22, 4);
+    metal(c, box(-3, -100, 6, 100), steel);
+    c.piece(box(-34, -142, 68, 52, 7), cobalt);
+    c.stroke(box(-30, -138, 60, 44, 5), ice, 1.5, .8);
+    c.flat(lettering("P", {-13, -116}, {.size = 34, .face = Face::Black}), ice);
+    c.at({14, -116}, 0, .72, [&] { drawAcorn(c, ice, steel); });
+}
+
+/// The host, in stone.
+void drawMonument(Canvas& c) {
+    constexpr Colour stone = 0xb4a8cc;
+    c.shadow({20, 0}, 90, 8);
+    c.piece(box(-66, -18, 132, 18, 3), stone);
+    c.piece(polygon({{-50, -78}, {50, -78}, {54, -18}, {-54, -18}}), stone);
+    c.piece(box(-60, -90, 120, 14, 3), stone.lighter(.1));
+    c.flat(lettering("ME", {0, -47}, {.size = 30, .face = Face::Black, .tracking = 4}), violet);
+    c.tinted(stone, .55, [&] { c.greyed([&] { c.at({10, -90}, 0, 1.25, [&] { drawVizeruvorid(c); }); }); });
+}
+
+void drawBuffet(Canvas& c) {
+    c.shadow({14, 0}, 140, 8);
+    c.glow({0, -80}, 190, 100, gold, .35);
+    for (const double x : {-92, 92}) wood(c, box(x - 4, -30, 8, 30), walnut);
+    const Shape drape = scalloped(polygon({{-112, -62}, {112, -62}, {118, -24}, {-118, -24}}), 3, 20);
+    cloth(c, drape, lilac);
+    checks(c, drape, coral, {.pitch = 20, .alpha = .45});
+
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 4 - row; ++k)
+            c.at({-94 + 16 * k + 8 * row, -74 - 15 * row}, 0, .52, [&] { drawAcorn(c, ginger, walnut); });
+    for (int tier = 0; tier < 3; ++tier) {
+        const Rect layer = Rect::around({8, -76 - 24 * tier}, 70 - 19 * tier, 25);
+        c.piece(box(layer, 4), gum.darker(.1));
+        c.cut(scalloped(box(layer.x + 1, layer.y, layer.width - 2, 5, 2), 3, 9), cream, 1);
+    }
+    c.at({8, -148}, 0, .55, [&] { drawAcorn(c, gold, bronze); });
+    c.piece(path("M 58 -88 L 106 -88 C 104 -56 60 -56 58 -88 Z"), ice, {.shade = mauve});
+    c.flat(oval({82, -88}, 23, 4), coral);
+    c.stroke(path("M 88 -88 L 100 -112 L 106 -110"), silver, 2.5);
+}
+
+void drawBalloons(Canvas& c, Point knot) {
+    for (const auto& [reach, colour] : {std::pair{Point{-26, -120}, teal}, {{24, -132}, gum}, {{-2, -164}, gold}}) {
+        const Point centre = knot + reach;
+        c.stroke(curve({knot, mix(knot, centre, .5) + Point{5, 0}, centre}), lilac, 1, .8);
+        c.piece(
+            oval(centre, 19, 23).with(polygon({centre + Point{0, 20}, centre + Point{4, 28}, centre + Point{-4, 28}})),
+            colour);
+        c.line(arc(centre, 14, 195, 245), snow, 3.5, .7);
+    }
+}
+
+/// Chalked rings for the capsules to miss.
+void drawParkingBays(Canvas& c) {
+    int bay = 1;
+    for (const Point centre : {Point{200, 668}, {420, 730}, {640, 672}, {860, 734}, {1080, 674}, {1300, 730}}) {
+        c.dashes(oval(centre, 84, 17), cream, 3, 15, 9, .65);
+        c.flat(lettering(std::to_string(bay++), {}, {.size = 40, .face = Face::Black}).stretched(1.2, .5).moved(centre),
+               cream, .6);
+    }
+}
+
+}  // namespace
+
+void drawClearing(Canvas& c) {
+    drawMoonscape(c, {-20, 540, 2090, 246}, 12);
+    // The last of the canyon.
+    const Shape cliff =
+        torn(path("M -20 250 L 50 262 L 70 330 L 52 370 L 92 420 L 84 500 Q 100 570 170 604 L -20 616 Z"), 4, 24);
+    strata(c, cliff, {0xa85c74, 0x8c4c6c, 0xbc7480}, {.pitch = 30, .turn = 4});
+    c.rim(cliff, dusk, 44, .7, {1, .4});
+    drawRocks(c, {130, 618}, 56);
+
+    c.spray(box(1100, 548, 960, 230), dusk, {1100, 0}, {1700, 0}, .45);
+    drawParkingBays(c);
+    constexpr Point poleTops[] = {{250, 330}, {730, 316}};
+    drawBunting(c, sagging({50, 280}, poleTops[0], 26));
+    drawBunting(c, sagging(poleTops[0], poleTops[1], 44));
+    drawBunting(c, sagging(poleTops[1], {1640, 400}, 76));
+    drawMaypole(c, {258, 612}, poleTops[0]);
+    drawMaypole(c, {722, 610}, poleTops[1]);
+    c.at({254, 392}, 0, 1, [&] { drawWindsock(c); });
+    c.at({372, 616}, -4, .9, [&] { drawParkingSign(c); });
+    c.at({560, 612}, 0, .86, [&] { drawMonument(c); });
+    drawBalloons(c, {934, 566});
+    c.at({1050, 622}, 0, 1, [&] { drawBuffet(c); });
+    drawCraterCone(c, {1330, 604}, 30, 34);
+    for (const double x : {900, 1200, 1480}) c.glow({x, 690}, 240, 60, gold, .3);
+    c.shadow({1800, 730}, 460, 26, .7);
+}
+
+void drawLitter(Canvas& c) {
+    Dice dice(6);
+    for (const Point place : dice.scatter({820, 640, 1230, 126}, 46)) {
+        if (place.x > 1440 && place.y < 746) continue;
+        const Colour colour = dice.pick({olive, mustard, rust});
+        c.at({.at = place, .stretch = {.7, .36}},
+             [&] { c.at({}, dice.spread(180), 1, [&] { oak_tree::drawLeaf(c, colour); }); });
+    }
+    for (const Point place : dice.scatter({60, 630, 1360, 136}, 120)) {
+        const Shape scrap = box(-3, -1.5, 6, 3).rotated(dice.spread(40)).moved(place);
+        c.flat(scrap, dice.pick({coral, teal, gold, gum, cream}), .85);
+    }
+    constexpr Soil inShade{slate, violet, night};
+    drawRocks(c, {50, 794}, 110, inShade);
+    drawRock(c, {1130, 784}, 84, 30, inShade);
+    drawRocks(c, {2020, 794}, 100, inShade);
+}
+
+}  // namespace art
