@@ -1,8 +1,11 @@
 #include "recipes.hpp"
 
+#include "cast/crat_sheets.hpp"
 #include "cast/pindrel_sheets.hpp"
 #include "cast/squirrel_sheets.hpp"
 #include "cast/vedazozero_pictures.hpp"
+#include "cast/vizeruvorid_1902.hpp"
+#include "cast/vizeruvorid_sheets.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_house/ext_house.hpp"
 #include "closeups/cave_closeups.hpp"
@@ -29,6 +32,9 @@ Cookbook allRecipes() {
     addMusic(cookbook);
     addPindrelSheets(cookbook);
     addSquirrelSheets(cookbook);
+    addVizeruvoridSheets(cookbook);
+    addVizeruvorid1902Sheets(cookbook);
+    addCratSheets(cookbook);
     addVedazozeroPictures(cookbook);
     addExtHouse(cookbook);
     addHouseInterior(cookbook);

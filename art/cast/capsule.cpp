@@ -1,5 +1,6 @@
 #include "cast/capsule.hpp"
 
+#include "cast/squirrel.hpp"
 #include "cast/squirrel_head.hpp"
 #include "cast/squirrel_props.hpp"
 #include "kit/paint/materials.hpp"
@@ -33,7 +34,8 @@ void drawPorthole(Canvas& canvas, bool crewed) {
     canvas.within(glass, [&] {
         const SquirrelPose pilot{.side = .4, .face = {.gaze = {.4, .8}}};
         if (crewed)
-            canvas.at(centre + Point{-2, 17}, 0, .66, [&] { squirrel::drawHead(canvas, pilot, ginger, [] {}); });
+            canvas.at(centre + Point{-2, 17}, 0, .66,
+                      [&] { squirrel::drawHead(canvas, pilot, SquirrelLook{}.fur, [] {}); });
         canvas.rim(glass, navy, 4, .6, {-.5, -.8});
         canvas.line(arc(centre, 16, -80, -20), white, 3, .8);
     });

@@ -11,7 +11,7 @@ using namespace palette;
 namespace {
 
 constexpr Point middle{-10, -58};
-constexpr Colour chiefsFur = 0xd2622c;
+constexpr Colour chiefsFur = 0xdc6c30;
 constexpr Colour chiefsCoat = 0x6a3f8e;
 
 /// All that differs between the chief and the others.
@@ -40,7 +40,7 @@ Shape tailSpine(double curl) {
 /// Grows from (0, 0), backwards and up.
 void drawTail(Canvas& canvas, Colour fur, double curl, double bristle) {
     const Shape spine = tailSpine(curl);
-    const auto width = [](double t) { return keyed(t, {{0, 13}, {.5, 38, ease::out}, {.75, 33}, {1, 17, ease::in}}); };
+    const auto width = [](double t) { return keyed(t, {{0, 13}, {.5, 38, ease::out}, {.75, 33}, {1, 9, ease::in}}); };
     const auto edge = [&](double way, double from, double to) {
         Shape::Contour points;
         for (int k = 0; k <= 16; ++k) {
@@ -58,7 +58,8 @@ void drawTail(Canvas& canvas, Colour fur, double curl, double bristle) {
     plume = plume.exact();
     canvas.cut(plume, fur, 1.6);
     canvas.rim(plume, fur.lighter(.62), 9, .8, {-.6, -.8});
-    canvas.spray(plume, fur.shaded(), {-30, -50}, {0, 0}, .75);
+    // Deep shade on the side next to him keeps his head from melting into it.
+    canvas.spray(plume, fur.shaded().darker(.15), {-36, -52}, {-4, -44}, .85);
     const Shape core = strip(spine.part(.08, .95), 3, 3, 13).exact();
     canvas.flat(furred(core, spine.part(.25, .85), {.count = 6, .length = 19, .width = 7, .angle = -24}), fur.shaded(),
                 .42);
@@ -81,7 +82,9 @@ void drawLeg(Canvas& canvas, Point hip, const Paw& foot, double way, Colour fur,
 }
 
 void drawArm(Canvas& canvas, Point shoulder, Point hand, double way, Colour sleeve, Colour glove) {
-    const Point elbow = bendJoint(shoulder, hand, 14, 14, -way);
+    // An arm thrown up and back keeps its elbow underneath.
+    const bool thrownBack = (hand.x - shoulder.x) * way < -8 && hand.y < shoulder.y + 4;
+    const Point elbow = bendJoint(shoulder, hand, 14, 14, thrownBack ? way : -way);
     const Shape arm =
         strip(polyline({shoulder, elbow}), 11, 9.5).with(strip(polyline({elbow, mix(elbow, hand, .8)}), 9.5, 8));
     canvas.piece(arm.exact(), sleeve, {.strength = .5, .lift = 1.2});
@@ -192,7 +195,8 @@ void drawSquirrel(Canvas& canvas, const SquirrelPose& pose, const SquirrelLook& 
                    look.fur.lighter(.2), 0);
     };
     const auto drawHead = [&] {
-        squirrel::drawHead(canvas, pose, look.fur, drawQuiff);
+        const Shape room = look.helmet ? squirrel::helmetGlass(pose.side) : circle({}, 200);
+        canvas.within(room, [&] { squirrel::drawHead(canvas, pose, look.fur, drawQuiff); });
         if (look.helmet) squirrel::drawHelmet(canvas, pose.side);
     };
     drawPuppet(canvas, pose, {look.fur, look.suit, look.fur, look.suit, drawOveralls, drawHead}, held);
@@ -212,7 +216,8 @@ void drawSquirrelFromBehind(Canvas& canvas, const SquirrelLook& look, double til
 }
 
 void drawSquirrelShadow(Canvas& canvas, const SquirrelPose& pose) {
-    const double closeness = 1 - progress(-pose.shift.y, 0, 90);
+    const double closeness = 1 - ease::in(progress(-pose.shift.y, 0, 30));
+    if (closeness == 0) return;
     canvas.shadow({pose.shift.x - 2, -1}, 26 + 14 * closeness, 4.5, .55 * closeness);
 }
 

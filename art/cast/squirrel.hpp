@@ -8,7 +8,7 @@ namespace art {
 
 /// What tells one of the rank and file from another.
 struct SquirrelLook {
-    Colour fur = palette::ginger;
+    Colour fur = 0xeb9f4c;
     Colour suit = palette::jade;
     bool helmet = true;
 };

@@ -73,7 +73,7 @@ void drawMouth(Canvas& canvas, const SquirrelPose& pose) {
     const Shape pads = oval({lips - 6.5, .5}, 9, 6.2).with(oval({lips + 5.5, 0}, 8.5 - 2 * pose.side, 6.2)).exact();
     canvas.flat(pads, cream);
     const auto lip = [&](double way, double reach) {
-        const Point corner{lips + way * reach, 5 - 5.5 * face.smile};
+        const Point corner{lips + way * reach, 5 - (face.smile < 0 ? 8.5 : 5.5) * face.smile};
         canvas.line(curve({{lips, 4}, {lips + way * reach * .42, 6.6}, corner}).exact(), cocoa, 1.7);
         return corner;
     };
@@ -104,7 +104,8 @@ void drawHead(Canvas& canvas, const SquirrelPose& pose, Colour fur, const Canvas
     const double side = pose.side;
     drawEar(canvas, {farEar.at(side), mix(22 + pose.ears, 14 - pose.ears, side)}, fur.darker(.16 * side), side < .6);
     const Shape head = skull(side, pose.cheeks);
-    canvas.cut(head, fur, 1.8);
+    canvas.cut(head, fur, 2.2);
+    canvas.spray(head, fur.lighter(.3), {-6, -20}, {-30, -20}, .7);
     canvas.spray(head, fur.lighter(.4), {0, -26}, {-8, -50}, .6);
     canvas.within(head, [&] {
         canvas.flat(oval({15 * side, -2}, 27 + 5 * pose.cheeks, 15 + 3 * pose.cheeks), cream);
@@ -136,9 +137,13 @@ void drawBackOfHead(Canvas& canvas, Colour fur) {
         canvas.line(curve({{x, -34}, {x * 1.3, -27}, {x * 1.1, -20}}), fur.shaded(), 1.2, .5);
 }
 
+Shape helmetGlass(double side) {
+    return circle({4 * side, -30}, 42).exact();
+}
+
 void drawHelmet(Canvas& canvas, double side) {
-    const Point centre{4 * side, -30};
-    const Shape glass = circle(centre, 42).exact();
+    const Shape glass = helmetGlass(side);
+    const Point centre = glass.bounds().centre();
     canvas.flat(glass, ice, .1);
     canvas.rim(glass, ice, 7, .5, {});
     canvas.stroke(glass, ice, 1.5, .9);
@@ -160,7 +165,7 @@ void drawMonocle(Canvas& canvas, const SquirrelPose& pose) {
 }
 
 void drawTopHat(Canvas& canvas, double crushed) {
-    const double top = -38 + 29 * crushed;
+    const double top = -33 + 24 * crushed;
     const double crease = 7 * crushed;
     const Shape crown = polygon({{-12, 0},
                                  {-12 - crease, top * .35},

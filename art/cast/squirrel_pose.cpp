@@ -36,10 +36,10 @@ SquirrelPose startled() {
             .crane = {0, -4},
             .face = aghast,
             .ears = -12,
-            .tail = 10,
-            .tailCurl = .35,
+            .tail = -3,
+            .tailCurl = .45,
             .bristle = 1,
-            .nearHand = {-30, -80},
+            .nearHand = {-36, -76},
             .farHand = {38, -76},
             .nearFoot = {{-9, -8}, 32},
             .farFoot = {{7, -9}, 32},
@@ -61,6 +61,19 @@ SquirrelPose sulking() {
             .farHand = {20, -24},
             .hatTilt = 8,
             .monoclePop = -1};
+}
+
+SquirrelPose riding() {
+    return {.hips = {-7, -19},
+            .lean = 34,
+            .nod = -4,
+            .face = gleeful,
+            .ears = 28,
+            .tail = -31,
+            .tailCurl = 1.3,
+            .nearHand = {38, -21},
+            .farHand = {45, -24},
+            .hatTilt = -8};
 }
 
 SquirrelPose facingFront() {
@@ -92,7 +105,7 @@ SquirrelPose springing() {
             .lean = 20,
             .nod = -14,
             .ears = 30,
-            .tail = -16,
+            .tail = -9,
             .tailCurl = .75,
             .nearHand = {36, -62},
             .farHand = {44, -68},
@@ -107,7 +120,7 @@ SquirrelPose soaring() {
             .lean = 12,
             .nod = -6,
             .ears = 14,
-            .tail = -12,
+            .tail = -6,
             .tailCurl = 1.2,
             .nearHand = {28, -52},
             .farHand = {37, -58},

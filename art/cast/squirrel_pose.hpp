@@ -48,6 +48,7 @@ constexpr Expression smug{.lids = .48, .gaze = {.7, -.1}, .brows = .5, .worry = 
 constexpr Expression serene{.lids = 1, .brows = 1, .worry = .1, .smile = 1};
 constexpr Expression aghast{.lids = 0, .alarm = 1, .gaze = {.6, 0}, .brows = 1.4, .worry = .5, .smile = -1, .mouth = 1};
 constexpr Expression furious{.lids = .36, .alarm = .4, .brows = -.8, .worry = -1.2, .smile = -1};
+constexpr Expression gleeful{.lids = .2, .joy = .3, .brows = .2, .worry = -1, .smile = 1, .mouth = .45};
 constexpr Expression glum{.lids = .55, .gaze = {.3, .9}, .worry = 1, .smile = -1};
 
 /// Nose up and a paw on his lapel: how Vizeruvorid stands.
@@ -57,7 +58,8 @@ SquirrelPose presenting();
 /// On tiptoe, with everything on end.
 SquirrelPose startled();
 SquirrelPose sulking();
-/// Facing us.
+/// Crouched on the saddle like a jockey, with his paws on the handlebars and his tail hooked round the remote.
+SquirrelPose riding();
 SquirrelPose facingFront();
 
 /// The stages of a hop, in order. None of them leaves the spot.

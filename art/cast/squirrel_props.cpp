@@ -30,8 +30,8 @@ void drawRemote(Canvas& canvas, bool lit) {
     canvas.piece(circle(bulb, 3.6).exact(), lit ? snow : red, {.strength = .3, .lift = .6});
     const Shape body = box(-13, -8, 26, 37, 6).exact();
     canvas.piece(body, brass, {.lift = 1.2});
-    canvas.piece(box(-10.5, -5.5, 21, 32, 4).exact(), teal, {.lift = 0});
-    canvas.cut(circle(button, 9).exact(), cream, .6);
+    canvas.piece(box(-10.5, -5.5, 21, 32, 4).exact(), mint, {.lift = 0});
+    canvas.cut(circle(button, 9).exact(), snow, .6);
     canvas.piece(circle(button, 7.2).exact(), lit ? butter : red, {.shade = lit ? orange : wine, .lift = .8});
     canvas.line(arc(button, 4.6, 190, 270).exact(), white, 1.6, .85);
     if (lit) canvas.glow(button, 19, 19, gold, .6);

@@ -11,6 +11,9 @@ void drawSealedEnvelope(Canvas& canvas);
 /// Upright: 26 wide, and 58 from its foot to the bulb on its aerial.
 void drawRemote(Canvas& canvas, bool lit = false);
 
+/// The size at which it fits a squirrel's paw.
+constexpr double remoteScale = .85;
+
 /// The squirrels' crest, 20 high.
 void drawAcornCrest(Canvas& canvas, Colour colour);
 

@@ -21,6 +21,11 @@ void drawPilot(Canvas& canvas, Point place, const SquirrelPose& pose) {
     canvas.at(place, 0, squirrelScale, [&] { drawSquirrel(canvas, pose); });
 }
 
+void drawLandedPilot(Canvas& canvas, const SquirrelPose& pose) {
+    canvas.at(landingSpot, 0, squirrelScale, [&] { drawSquirrelShadow(canvas); });
+    drawPilot(canvas, landingSpot, pose);
+}
+
 /// The game lifts and moves him from the fourth drawing on, and sets him down with the last.
 void bakeHop(Tray& tray) {
     const std::vector<SquirrelPose> poses{
@@ -29,7 +34,8 @@ void bakeHop(Tray& tray) {
     Sheet sheet("S-Anim-All", 512, 256);
     sheet.add(frameNames("Squirrel_Hop", "01 to 15 odd"), squirrelFrame, [&](Canvas& canvas, const FrameName& name) {
         SquirrelPose pose = poses.at(name.index);
-        if (name.index >= 3) pose.face = {.joy = .3, .brows = .8, .smile = 1, .mouth = .35};
+        if (name.index < 3) return drawLandedPilot(canvas, pose);
+        pose.face = {.joy = .3, .brows = .8, .smile = 1, .mouth = .35};
         drawPilot(canvas, landingSpot, pose);
     });
     sheet.bake(tray);
@@ -64,7 +70,7 @@ void addLanding(Sheet& sheet) {
 
 struct Exit {
     CapsulePose capsule;
-    Point place;  ///< Of the pilot, until he is out of the hull.
+    Point place;  ///< Of the pilot's feet.
     SquirrelPose pilot;
 };
 
@@ -91,12 +97,13 @@ void addOpening(Sheet& sheet) {
                 if (name.index < firstSeen || name.index >= firstClear) return;
                 canvas.outside(box(-200, capsuleRim + 4, 400, 200), [&] { drawPilot(canvas, step.place, step.pilot); });
             });
+            if (step.place == landingSpot) return drawLandedPilot(canvas, step.pilot);
             if (name.index >= firstClear) drawPilot(canvas, step.place, step.pilot);
         });
     // The first pilot to land stops to blink at the dog.
     sheet.add(frameNames("Capsule_Opening", "31a, 33a, 35a"), capsuleFrame, [](Canvas& canvas, const FrameName& name) {
         drawGrounded(canvas, {.lid = open});
-        if (name.index < 2) drawPilot(canvas, landingSpot, {.face = {.lids = name.index ? 1 : .5}});
+        if (name.index < 2) drawLandedPilot(canvas, {.face = {.lids = name.index ? 1 : .5}});
     });
     const std::vector<CapsulePose> closing{{.lid = 62}, {.squat = 5, .lid = 4}, {}};
     sheet.add(frameNames("Capsule_Opening", "31b, 33b, 35b"), capsuleFrame,
@@ -105,6 +112,7 @@ void addOpening(Sheet& sheet) {
 
 void bakeCapsule(Tray& tray) {
     Sheet sheet("Capsule-Anim", 1024, 2048);
+    sheet.allowOverhang(30);
     addLanding(sheet);
     addOpening(sheet);
     sheet.bake(tray);

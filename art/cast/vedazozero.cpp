@@ -105,20 +105,21 @@ void drawLamp(Canvas& canvas, const View& view) {
     });
 }
 
+/// One leg of the fork and one half of the handlebars: `way` is 1 for the near side and -1 for the far.
+void drawForkSide(Canvas& canvas, const View& view, double way) {
+    drawTube(canvas,
+             curve({view(headstock, way * 6), view({22, -124}, way * 15), view({11, -50}, way * 17),
+                    view({.6, 0}, way * 17)}),
+             12, 7, lacquer);
+    drawTube(canvas,
+             curve({view({30, -178}), view({33, -190}, way * 18), view({46, -191}, way * 32), view(grip, way * 38)}),
+             5.5, 5, silver);
+    drawTube(canvas, polyline({view(grip - Point{5, 1}, way * 34), view(grip + Point{9, 2}, way * 48)}), 7.5, 8.5,
+             cream);
+}
+
 void drawSteering(Canvas& canvas, const View& view) {
-    const std::vector<double> sides = view.side < 1 ? std::vector{-1., 1.} : std::vector{1.};
-    for (const double way : sides) {
-        drawTube(canvas,
-                 curve({view(headstock, way * 6), view({22, -124}, way * 15), view({11, -50}, way * 17),
-                        view({.6, 0}, way * 17)}),
-                 12, 7, lacquer);
-        drawTube(
-            canvas,
-            curve({view({30, -178}), view({33, -190}, way * 18), view({46, -191}, way * 32), view(grip, way * 38)}),
-            5.5, 5, silver);
-        drawTube(canvas, polyline({view(grip - Point{5, 1}, way * 34), view(grip + Point{9, 2}, way * 48)}), 7.5, 8.5,
-                 cream);
-    }
+    drawForkSide(canvas, view, 1);
     drawTube(canvas, view(polyline({{24, -142}, {30, -180}})), 13, 10, brass);
     drawLamp(canvas, view);
     canvas.at({view({22, -122})}, [&] {
@@ -226,6 +227,7 @@ void drawOncoming(Canvas& canvas, double side, double pedals, const Canvas::Step
         drawTube(canvas, polyline({Point{}, view(Point{}, 26 * way), view(pedal, 26 * way)}), 7, 6, steel);
         drawTube(canvas, polyline({view(pedal, 30 * way), view(pedal, 50 * way)}), 10, 10, clay);
     }
+    drawForkSide(canvas, view, -1);
     drawTurnedWheel(canvas, view, {}, wheelRadius, pedals, drawFrontWheel);
     drawSteering(canvas, view);
 }

@@ -3,6 +3,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace art {
@@ -30,6 +32,26 @@ bool tryPacking(std::vector<Rect>& rects, int width, int height, int gap, int he
     return true;
 }
 
+/// Plain shelves, tallest first. They hold drawings that are all much alike better than the packer's skyline does.
+bool tryShelving(std::vector<Rect>& rects, int width, int height, int gap) {
+    std::vector<Rect*> tallestFirst;
+    for (Rect& rect : rects) tallestFirst.push_back(&rect);
+    std::ranges::stable_sort(tallestFirst, std::greater{}, &Rect::height);
+    std::vector<Point> shelfEnds;
+    double nextShelf = 0;
+    for (Rect* rect : tallestFirst) {
+        auto shelf = std::ranges::find_if(shelfEnds, [&](Point end) { return end.x + rect->width <= width; });
+        if (shelf == shelfEnds.end()) {
+            if (rect->width > width || nextShelf + rect->height > height) return false;
+            shelf = shelfEnds.insert(shelf, {0, nextShelf});
+            nextShelf += rect->height + gap;
+        }
+        *rect = rect->moved(*shelf - rect->topLeft());
+        shelf->x += rect->width + gap;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool packRects(std::vector<Rect>& rects, int width, int height) {
@@ -39,6 +61,7 @@ bool packRects(std::vector<Rect>& rects, int width, int height) {
                 if (tryPacking(rects, width, height, gap, heuristic, sideways)) return true;
             }
         }
+        if (tryShelving(rects, width, height, gap)) return true;
     }
     return false;
 }
