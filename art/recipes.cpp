@@ -6,22 +6,28 @@
 #include "cast/vedazozero_pictures.hpp"
 #include "cast/vizeruvorid_1902.hpp"
 #include "cast/vizeruvorid_sheets.hpp"
-#include "music/music.hpp"
-#include "rooms/ext_house/ext_house.hpp"
+#include "closeups/bow_tying.hpp"
 #include "closeups/cave_closeups.hpp"
-#include "music/music.hpp"
-#include "rooms/int_dog_cave/int_dog_cave.hpp"
-#include "rooms/int_house/int_house.hpp"
-#include "cast/squirrel_sheets.hpp"
-#include "cast/vedazozero_pictures.hpp"
+#include "closeups/party_sign.hpp"
+#include "closeups/uninvite.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
 #include "rooms/ext_forest/ext_forest.hpp"
 #include "rooms/ext_house/ext_house.hpp"
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
+#include "rooms/int_dog_cave/int_dog_cave.hpp"
+#include "rooms/int_house/int_house.hpp"
 #include "sounds/sounds.hpp"
+#include "ui/cards.hpp"
+#include "ui/controls.hpp"
+#include "ui/cursors.hpp"
 #include "ui/fonts.hpp"
+#include "ui/item_icons.hpp"
+#include "ui/menu.hpp"
+#include "ui/pages.hpp"
+#include "ui/splash.hpp"
+#include "ui/tone_slides.hpp"
 
 namespace art {
 
@@ -40,13 +46,21 @@ Cookbook allRecipes() {
     addHouseInterior(cookbook);
     addDogCave(cookbook);
     addCaveCloseups(cookbook);
-    addExtHouse(cookbook);
-    addSquirrelSheets(cookbook);
-    addVedazozeroPictures(cookbook);
     addExtCrater(cookbook);
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
+    addCursors(cookbook);
+    addControls(cookbook);
+    addMenuPictures(cookbook);
+    addSplash(cookbook);
+    addToneSlides(cookbook);
+    addItemIcons(cookbook);
+    addCards(cookbook);
+    addPages(cookbook);
+    addUnInvite(cookbook);
+    addBowTying(cookbook);
+    addPartySign(cookbook);
     return cookbook;
 }
 
