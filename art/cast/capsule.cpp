@@ -19,8 +19,8 @@ void drawLeg(Canvas& canvas, double way, const CapsulePose& pose) {
     const Point hip{way * 32, -52 + pose.squat};
     const Point knee = mix(Point{way * 36, -44}, Point{way * (58 + pose.squat), -40 + pose.squat * .6}, pose.legs);
     const Point foot = mix(Point{way * 22, -34}, Point{way * 58, -4}, pose.legs);
-    canvas.piece(strip(polyline({knee, foot}), 6, 4), silver, {.lift = 1});
-    canvas.piece(strip(polyline({hip, knee}), 9, 7), steel, {.lift = 1});
+    canvas.piece(strip(polyline({knee, foot}), 7, 5), enamel, {.lift = 1});
+    canvas.piece(strip(polyline({hip, knee}), 11, 8), iron, {.lift = 1});
     rivet(canvas, knee, 4.5, brass);
     canvas.at(foot, 0, .4 + .6 * pose.legs,
               [&] { canvas.piece(path("M -12 4 C -11 -6 11 -6 12 4 Z"), red, {.lift = 1}); });

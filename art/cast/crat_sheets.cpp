@@ -122,9 +122,9 @@ void bakeShuffle(Tray& tray) {
                             .look = -.4,
                             .lids = .45,
                             .smile = .7,
-                            .nearArm = {{186, -104}, {276, -128}},
+                            .nearArm = {{188, -128}, {272, -186}},
                             .farArm = {{-160, -76}, {-70, -40}},
-                            .tail = -20};
+                            .tail = 52};
     CratPose heaving = mix(bracing(), standing, .3);
     heaving.lean = 14;
     heaving.lids = 1;

@@ -68,7 +68,7 @@ void drawInside(Canvas& c) {
         for (const double shade : {.6, .3, 0.}) {
             const Rect layer = shade > .1 ? hatch.moved({0, 50 - 70 * shade}) : Rect{470, 400, 230, 100};
             for (const Point at : dice.scatter(layer, shade > .1 ? 22 : 9)) {
-                const Colour colour = dice.pick({biscuit, ginger, oak, sand}).darker(shade);
+                const Colour colour = mix(dice.pick({biscuit, ginger, oak, sand}), peat, shade);
                 c.at(at, dice.spread(60), 1, [&] { drawTreat(c, 92, colour); });
             }
         }
@@ -101,7 +101,7 @@ void drawFlapBack(Canvas& c, const Shape& flap) {
     paper(c, flap, biscuit, {.lift = 4});
     stripes(c, flap, oak, {.pitch = 11, .turn = 90, .alpha = .14});
     c.flat(lettering("Who's a good dog?", {0, 46}, {.size = 30, .face = Face::Black}).stretched(1, -1), clay);
-    c.flat(lettering("(Answer inside next box.)", {0, 110}, {.size = 20}).stretched(1, -1), clay);
+    c.flat(lettering("(It is you.)", {0, 110}, {.size = 20}).stretched(1, -1), clay);
 }
 
 /// It swings towards us on its lower edge, and is seen a little from above.

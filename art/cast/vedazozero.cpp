@@ -30,6 +30,12 @@ void drawTube(Canvas& canvas, const Shape& line, double from, double to, Colour 
     canvas.line(line.part(.06, .94).moved({-from * .12, -from * .16}), colour.lighter(.7), from * .18, .8);
 }
 
+/// Dark at its edges, so that it shows against any grey.
+void drawWire(Canvas& canvas, const Shape& line, double width, Colour colour) {
+    canvas.stroke(line.exact(), iron, width + 1.8);
+    canvas.stroke(line.exact(), colour, width);
+}
+
 /// Shaded alike all round, so that the light does not spin with the wheel.
 void drawTyre(Canvas& canvas, double radius, double thickness) {
     const Shape tyre = ring({}, radius, radius - thickness).exact();
@@ -150,21 +156,20 @@ void drawFrontWheel(Canvas& canvas) {
     constexpr int spokes = 12;
     for (int k = 0; k < spokes; ++k) {
         canvas.at({{}, 360. * k / spokes}, [&] {
-            canvas.stroke(polyline({{14, 0}, {128, 0}}).exact(), iron, 3.6);
-            canvas.stroke(polyline({{14, 0}, {128, 0}}).exact(), silver, 2);
-            canvas.stroke(path("M 127 -15 C 116 -17 116 -4 104 0 C 116 4 116 17 127 15").exact(), brass, 1.8);
-            canvas.flat(oval({70, 0}, 6, 3.6).exact(), k % 3 ? brass : cream);
+            drawWire(canvas, path("M 127 -15 C 116 -17 116 -4 104 0 C 116 4 116 17 127 15"), 1.6, gold);
+            drawWire(canvas, path("M 14 0 L 128 0"), 2, enamel);
+            if (k % 3 == 0) drawWire(canvas, oval({70, 0}, 5, 2), 4, cream);
         });
     }
     drawTyre(canvas, wheelRadius - .5, 9);
-    drawGear(canvas, {}, 21, brass);
+    drawGear(canvas, {}, 21, butter);
     canvas.cut(strip(polyline({{}, {26, 30}}), 8, 6), steel, .8);
     canvas.cut(box(14, 26, 24, 8, 3), cocoa, .8);
     rivet(canvas, {}, 7, silver);
 }
 
 void drawBackWheel(Canvas& canvas) {
-    for (int k = 0; k < 6; ++k) canvas.flat(strip(path("M 4 0 Q 18 -7 31 0"), 4, 2.4).rotated(60 * k).exact(), silver);
+    for (int k = 0; k < 6; ++k) drawWire(canvas, path("M 4 0 Q 18 -7 31 0").rotated(60 * k), 2.4, enamel);
     drawTyre(canvas, 39.5, 6.5);
     canvas.flat(circle({}, 8).exact(), brass);
 }

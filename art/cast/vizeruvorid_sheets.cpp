@@ -92,7 +92,7 @@ void bakeHouse(Tray& tray) {
     sheet.repeat("F_Turn01@2x", "F_LHop01@2x", {}, turnFrame);
     sheet.add("F_Turn11@2x", turnFrame, [](Canvas& canvas) {
         Pose pose = with(facingFront(), serene, {0, -4});
-        pose.tail = 14;
+        pose.tail = -6;
         pose.hatLift = 3;
         drawStanding(canvas, {}, pose);
     });
@@ -160,7 +160,7 @@ void bakeLift(Tray& tray) {
 }
 
 /// While he has the remote his paw keeps to this spot, since the remote is a still picture of its own.
-constexpr Point remotePaw{21, -37};
+constexpr Point remotePaw{25, -31};
 
 std::vector<Pose> noticingTheDog() {
     constexpr Expression glancing{.lids = .4, .gaze = {1, -.2}, .brows = .8, .smile = .7};
@@ -249,7 +249,7 @@ void drawGrippingFingers(Canvas& canvas) {
 
 /// It flies from his paw, hits the floor on the fifth drawing, bounces, and lies there blinking.
 void bakeRemote(Tray& tray) {
-    const std::vector<Placement> flight{{{-30, -52}, -14},  {{-40, -98}, -70},  {{-60, -112}, -170}, {{-72, -76}, -260},
+    const std::vector<Placement> flight{{{-36, -44}, -20},  {{-54, -92}, -70},  {{-66, -112}, -170}, {{-72, -76}, -260},
                                         {{-76, -20}, -335}, {{-80, -46}, -390}, {{-82, -34}, -430},  {{-82, -13}, -458},
                                         {{-82, -11}, -450}, {{-82, -11}, -450}};
     Sheet sheet("Remote-Anim", 256, 256);

@@ -18,13 +18,13 @@ constexpr Rect prizeCloseup = Rect::around({}, 404, 490);
 
 void drawBackdrop(Canvas& c) {
     const Shape all = box(screen.grown(8));
-    strata(c, all, {walnut, clay, cocoa, 0x8a4a3a}, {.pitch = 120, .turn = -4});
+    strata(c, all, {0x3f2a3a, 0x553440, cocoa, 0x4a2c3c}, {.pitch = 120, .turn = -4});
     for (const Point buried : {Point{110, 330}, {900, 250}, {936, 470}})
         c.at(buried, buried.x, 1, [&] { c.piece(motif::bone(120), biscuit); });
     for (const char* root :
          {"M 60 -10 C 110 60 40 110 96 220", "M 150 -10 C 130 40 180 70 160 130", "M 850 -10 C 820 50 880 90 846 160"})
         c.piece(strip(path(root), 24, 2), oak, {.lift = 6});
-    c.glow({160, 120}, 520, 520, gold, .4);
+    c.glow({480, 330}, 620, 560, rust, .5);
     c.rim(all, peat, 170, .8, {0, 0});
     boards(c, box(-8, 640, 1040, 140), oak, {.pitch = 48, .lift = 5});
     const Shape doily = scalloped(oval({516, 716}, 400, 58), 10, 36);
@@ -67,7 +67,7 @@ void bakeTreatBox(Tray& tray) {
     std::vector<Picture> pictures{
         {folder + "Cave_Prize.png", prizeInBox,
          [](Canvas& c) {
-             c.at({.at = prizeInBox.centre(), .turn = -84, .scale = .226, .stretch = {.96, 1.22}},
+             c.at({.at = prizeInBox.centre(), .turn = -84, .scale = .226, .stretch = {.96, 1.28}},
                   [&] { drawPrizePacket(c); });
          }},
         {folder + "Cave_PrizeCloseup.png", prizeCloseup, [](Canvas& c) {

@@ -28,7 +28,9 @@ void drawButton(Canvas& c, Colour colour) {
 void drawClose(Canvas& c, Colour bones, Colour ground) {
     c.flat(circle({}, 19.5).exact(), ground);
     c.flat(ring({}, 18.3, 16.5).exact(), bones);
-    for (const double turn : {45, -45}) c.flat(motif::bone(20).stretched(1.3, .85).rotated(turn).exact(), bones);
+    Shape bone = box(-10, -2.3, 20, 4.6);
+    for (const Point knuckle : {Point{-10, -2}, {-10, 2}, {10, -2}, {10, 2}}) bone = bone.with(circle(knuckle, 2.8));
+    for (const double turn : {45, -45}) c.flat(bone.rotated(turn).exact(), bones);
 }
 
 void drawSpeaker(Canvas& c, bool on) {

@@ -6,10 +6,6 @@ namespace pindrel {
 
 namespace {
 
-constexpr Rect centredAt(Point centre, Size size) {
-    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
-}
-
 std::string infoFace(const Game& game, const std::string& name) {
     return "images/overlays/info_card/" + name + game.eraTag() + ".jpg";
 }
@@ -39,7 +35,7 @@ AnniversaryCard::AnniversaryCard(Game& shared, const SceneParams& params)
     : LinkedCard(shared, {.answersTab = false},
                  {.front = "images/overlays/anniversary_card/Info_Anniversary.jpg",
                   .back = controlsFace(shared),
-                  .link = centredAt({195, 94}, {60, 40}),
+                  .link = Rect::centredAt({195, 94}, {60, 40}),
                   .linkIsOnBack = false,
                   .page = "pages/anniversary.html"},
                  params.isNewGame) {}
@@ -48,7 +44,7 @@ InfoCard::InfoCard(Game& shared, const SceneParams& params)
     : LinkedCard(shared, {.answersTab = shared.currentScene() != SceneId::MainMenu},
                  {.front = controlsFace(shared),
                   .back = infoFace(shared, "Info_Back"),
-                  .link = centredAt({0, 104}, {199, 60}),
+                  .link = Rect::centredAt({0, 104}, {199, 60}),
                   .linkIsOnBack = true,
                   .page = "pages/about.html"},
                  params.isNewGame) {}

@@ -11,6 +11,7 @@ inline constexpr const char* mediumFont = "Montserrat-Medium.ttf";
 inline constexpr double overlayAlpha = 0.6;
 inline constexpr Ms overlayFade = 300ms;
 inline constexpr Ms defaultFade = 750ms;
+inline constexpr Ms musicFadeIn = 5000ms;
 
 using Condition = std::function<bool()>;
 
@@ -176,8 +177,6 @@ public:
     void resetGame();
 
 private:
-    static constexpr Ms musicFadeIn = 5000ms;
-
     [[nodiscard]] SceneRequest request(SceneId id, const SceneParams& params) const;
     Rectangle& addFadeCover(double alpha);
     Script leaveBehind(Rectangle& cover, SceneId destination, Ms length);

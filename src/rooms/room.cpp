@@ -60,6 +60,11 @@ Rectangle& Room::addTapSpot(const Rect& frame, Callback action, CursorShape curs
     return spot;
 }
 
+void Room::limitTo(Node& hotspot, const Condition& isActive, CursorShape cursor) {
+    if (hotspot.onTouch) Game::passTouchesUnless(hotspot, isActive);
+    game.hover(hotspot, {.cursor = cursor, .onlyWhile = isActive});
+}
+
 void Room::clearWhenHeMoves(bool& flag) {
     eachFrame([this, &flag] { flag = flag && !hero.isMoving(); });
 }

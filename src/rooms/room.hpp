@@ -48,12 +48,17 @@ protected:
     /// Volumes, then the room's music and ambience.
     virtual void startAudio();
 
+    /// In a room that does not crop its top: the camera's y that shows its bottom.
+    [[nodiscard]] double bottomView() const { return game.stageHeight - plan_.size.height; }
+
     // Building
 
     /// Brings the hero in front of all that has been added so far, and puts his nose at `noseX` on the floor.
     void addHero(double noseX);
     /// A hotspot on the ground layer with hover feedback.
     Rectangle& addTapSpot(const Rect& frame, Callback action, CursorShape cursor = CursorShape::Hover);
+    /// Makes a hotspot answer, and show its cursor, only while `isActive` holds. Otherwise its touches go to the floor.
+    void limitTo(Node& hotspot, const Condition& isActive, CursorShape cursor = CursorShape::Hover);
     Rectangle& addLeftExit(SceneId destination);
     /// He walks `overshoot` past the room's end.
     Rectangle& addRightExit(SceneId destination, double overshoot = exitOvershoot, double width = exitWidth);

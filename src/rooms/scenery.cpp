@@ -3,7 +3,7 @@
 namespace pindrel {
 
 Image& addScenery(Group& layer, const Scenery& piece) {
-    Image& image = layer.addImage("images/rooms/" + std::string(piece.file), piece.frame);
+    Image& image = layer.addImage(piece.path(), piece.frame);
     image.blend = piece.blend;
     return image;
 }

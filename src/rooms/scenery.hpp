@@ -11,6 +11,8 @@ struct Scenery {
     std::string_view file;  ///< Within "images/rooms/".
     Rect frame;
     Blend blend = Blend::Normal;
+
+    [[nodiscard]] std::string path() const { return "images/rooms/" + std::string(file); }
 };
 
 Image& addScenery(Group& layer, const Scenery& piece);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "kit/sheets/packing.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace art {
@@ -88,6 +89,19 @@ TEST_F(SheetTest, WritesNothingWhenTheDrawingsDoNotFit) {
     EXPECT_THAT([&] { sheet.bake(tray_); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Test does not fit 40 x 20")));
     EXPECT_THAT(tray_.contents(), testing::IsEmpty());
+}
+
+TEST(Packing, FillsTwoRowsWithDrawingsThatAreMuchAlike) {
+    std::vector<Rect> rects{{106, 116}, {110, 99},  {116, 99},  {116, 126},
+                            {117, 120}, {113, 115}, {104, 113}, {94, 117}};
+    ASSERT_TRUE(packRects(rects, 512, 256));
+    for (const Rect& a : rects) {
+        EXPECT_TRUE(a.right() <= 512 && a.bottom() <= 256);
+        const auto overlaps = [&](Rect b) {
+            return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+        };
+        EXPECT_EQ(std::ranges::count_if(rects, overlaps), 1);
+    }
 }
 
 TEST(FrameNames, SpellsOutRunsWithTheirDigitsAndLetters) {

@@ -29,19 +29,35 @@ void drawCracks(Canvas& c, Rect area, Dice& dice) {
     }
 }
 
+/// Upright folds in the rock, each with a lit edge and a shaded side.
+void drawButtresses(Canvas& c, Rect area, Dice& dice) {
+    for (double x = area.x + dice.between(30, 70); x < area.right(); x += dice.between(70, 130)) {
+        Shape::Contour edge;
+        for (double y = area.y - 20; y < area.bottom() + 60; y += dice.between(30, 70))
+            edge.push_back({x + dice.spread(15), y});
+        const Shape fold = polyline(edge);
+        edge.insert(edge.end(), {{x + 70, area.bottom() + 60}, {x + 70, area.y - 20}});
+        c.spray(polygon(edge), 0x5c2850, {x + 62, 0}, {x - 14, 0}, .55);
+        c.stroke(fold, blush, 1.4, .3);
+    }
+}
+
 void drawCliff(Canvas& c, const Shape& outline, int seed, double tilt) {
     const Shape cliff = torn(outline, 5, 26);
     strata(c, cliff, {0xd47c7c, 0xb85c6c, 0xe59c8c, 0xc46a72, 0xa4506a},
            {.pitch = 36, .turn = tilt, .seed = seed, .lift = 4});
     Dice dice(seed);
-    c.within(cliff, [&] { drawCracks(c, cliff.bounds(), dice); });
+    c.within(cliff, [&] {
+        drawButtresses(c, cliff.bounds(), dice);
+        drawCracks(c, cliff.bounds(), dice);
+    });
     c.rim(cliff, 0x4c2450, 64, .8, {1, .5});
     c.rim(cliff, blush, 10, .6, {-1, -.8});
     c.spray(cliff, 0x5c2c58, {0, 440}, {0, 680}, .6);
 }
 
 void drawButtes(Canvas& c) {
-    c.tinted(distance, .78, [&] {
+    c.tinted(distance, .6, [&] {
         drawCliff(
             c,
             path("M 130 580 Q 220 500 226 400 L 300 392 L 308 440 L 346 446 L 352 366 L 380 362 L 392 470 Q 430 520 "
@@ -51,13 +67,14 @@ void drawButtes(Canvas& c) {
             c, path("M 740 580 L 800 430 L 900 424 L 920 470 L 1100 490 L 1180 470 L 1210 404 L 1520 396 L 1520 580 Z"),
             2, 0);
     });
-    c.at({1330, 404}, 0, 1.15, [&] { drawDistantParty(c); });
+    c.at({1310, 404}, 0, .9, [&] { drawDistantParty(c); });
+    c.haze(box(-40, 500, 1600, 90), peach, 40, .4);
     drawFoothills(c, {-20, 510, 1540, 56}, 0x9c5a7c, distance, 5);
 }
 
 /// A pillar with a boulder that could only balance on the Moon.
 void drawHoodoo(Canvas& c) {
-    c.tinted(distance, .28, [&] {
+    c.tinted(plum, .14, [&] {
         drawCliff(c,
                   path("M 300 600 Q 366 560 368 490 Q 350 460 376 430 Q 366 390 392 352 L 402 352 Q 420 392 412 428 "
                        "Q 440 460 424 496 Q 430 560 500 600 Z"),
@@ -84,6 +101,9 @@ void drawArch(Canvas& c) {
 void drawCanyon(Canvas& c) {
     drawButtes(c);
     drawPlain(c, {-20, 566, 1540, 220}, sandSoil, 4);
+    // The carpet goes on, all the way to the party.
+    c.flat(strip(path("M 1520 640 C 1200 620 1130 590 1290 572 C 1380 560 1330 540 1260 530"), 22, 2), velvet, .7);
+    drawCraterCone(c, {960, 612}, 30, 36, sandSoil);
     drawHoodoo(c);
     c.haze(path("M 100 630 L 330 620 L 420 660 L 200 680 Z"), sandSoil.dark, 16, .45);
     drawCliff(
@@ -94,7 +114,7 @@ void drawCanyon(Canvas& c) {
     drawArch(c);
     drawBunting(c, sagging({176, 170}, {644, 176}, 50));
     for (const auto& [foot, size] :
-         {std::pair{Point{200, 650}, 64.}, {{70, 668}, 50.}, {{510, 654}, 48.}, {{820, 658}, 56.}, {{1440, 668}, 60.}})
+         {std::pair{Point{200, 650}, 64.}, {{70, 668}, 50.}, {{310, 640}, 40.}, {{820, 658}, 56.}, {{1440, 668}, 60.}})
         drawRocks(c, foot, size, sandSoil);
 }
 

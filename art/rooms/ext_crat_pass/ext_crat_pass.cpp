@@ -19,9 +19,11 @@ constexpr Rect room{1500, 768};
 
 void drawPassSky(Canvas& c) {
     drawSky(c, room, {.horizon = 500, .low = 0x7c4478, .afterglow = peach, .seed = 7});
-    c.glow({1120, 480}, 620, 380, gold, .75);
+    c.glow({1120, 480}, 760, 480, coral, .8);
+    c.glow({1120, 500}, 560, 300, gold, .8);
     for (const double turn : {-24, 14})
         c.at({1250, 460}, turn, 1, [&] { c.haze(polygon({{0, 0}, {-50, -560}, {50, -560}}), butter, 7, .22); });
+    drawMilkyWay(c, curve({{60, 200}, {420, 90}, {900, -40}}), 130);
     drawEarth(c, {246, 300}, 34);
 }
 
@@ -30,6 +32,9 @@ void drawCarpet(Canvas& c) {
     const Shape carpet = path("M 770 668 Q 1100 660 1520 664 L 1520 756 Q 1100 762 716 754 Z");
     cloth(c, carpet, velvet);
     c.stroke(path("M 1520 671 Q 1100 667 778 675 L 734 746 Q 1100 754 1520 748"), gold, 2.5, .9);
+    for (double x = 820; x < 1520; x += 96)
+        c.at({.at = {x, 711}, .stretch = {1.3, .8}}, [&] { c.faded(.45, [&] { drawAcorn(c, coral, gold); }); });
+    c.spray(carpet, wine, {0, 720}, {0, 656}, .7);
     for (const Point tassel : polyline({{770, 670}, {717, 752}}).points(7))
         c.line(polyline({tassel, tassel + Point{-13, 2}}), gold, 2.4);
 }
@@ -72,8 +77,8 @@ void drawFirstInLine(Canvas& c) {
 }
 
 void drawQueue(Canvas& c) {
-    constexpr Point posts[] = {{150, 684}, {286, 680}, {424, 684}, {556, 682}};
-    c.at({372, 660}, 0, 1, [&] { drawFirstInLine(c); });
+    constexpr Point posts[] = {{130, 688}, {264, 684}, {402, 684}, {570, 686}};
+    c.tinted(mauve, .22, [&] { c.at({486, 652}, 0, 1, [&] { drawFirstInLine(c); }); });
     for (std::size_t k = 1; k < std::size(posts); ++k) {
         const Shape rope = sagging(posts[k - 1] - Point{0, 80}, posts[k] - Point{0, 80}, 38);
         c.piece(strip(rope, 7, 7, 4), velvet, {.lift = 2.5});
@@ -93,11 +98,17 @@ void drawPartySign(Canvas& c) {
     c.at({0, -134}, 0, 1, [&] { drawMustache(c); });
     c.at({0, -106}, 0, .9, [&] { drawBowTie(c); });
     c.line("M -36 -87 L 36 -87", red, 2);
+    // Too small to follow: they only say that there is something to come closer for.
+    constexpr const char* folds[] = {"M -9 -2 H 9 V 3 H -9 Z",
+                                     "M -8 -7 L -4 -8 L 8 7 L 4 8 Z M 8 -7 L 4 -8 L -8 7 L -4 8 Z",
+                                     "M -8 -6 H 8 V -1 H 2 V 9 H -3 V -1 H -8 Z",
+                                     "M -9 -6 L 0 -1 H 9 V 3 H 0 L -9 7 Z",
+                                     "M -9 -6 L 0 -1 L 6 -3 V 9 H 2 V 2 L -9 7 Z",
+                                     "M -9 -6 L 0 -2 L 9 -6 V 7 L 0 3 L -9 7 Z"};
     for (int fold = 0; fold < 6; ++fold) {
         c.at({-27 + fold % 3 * 27, -70 + fold / 3 * 28}, 0, 1, [&] {
             c.cut(box(-11, -11, 22, 23, 3), teal, .6);
-            c.at({}, fold * 130, 1,
-                 [&] { c.stroke(path("M -6 4 Q -2 -5 6 -3 M 2 -7 L 6 -3 L 1 1").exact(), snow, 1.7); });
+            c.flat(path(folds[fold]).exact(), snow);
         });
     }
 }

@@ -21,32 +21,25 @@ constexpr Soil burnt{0x9d8aa4, 0x64546f, 0x2c2238};
 
 void drawScorch(Canvas& c) {
     c.within(box(-10, 522, 1520, 260), [&] {
+        c.glow(hole + Point{60, 70}, 900, 190, burnt.dark, .8);
         Dice dice(7);
         for (double angle = -14; angle < 200; angle += dice.between(4, 10)) {
             const Point reach = polar(dice.between(560, 860), angle);
             const Shape ray = polyline({hole + Point{0, 50}, hole + Point{reach.x, 50 + reach.y * .25}});
-            c.haze(strip(ray, 46, 1), burnt.dark, 3, .5);
+            c.haze(strip(ray, 70, 1), burnt.dark, 5, .34);
         }
     });
 }
 
-void drawSmoke(Canvas& c) {
-    struct Wisp {
-        const char* path;
-        double width;
-    };
-    for (const auto& [data, width] : {
-             Wisp{"M 400 520 C 330 420 460 380 400 290 C 340 200 470 170 520 90 C 560 30 500 -10 520 -60", 58},
-             {"M 560 520 C 620 440 520 400 590 330 C 660 270 760 290 750 220 C 742 170 670 190 694 226", 38},
-             {"M 480 520 C 470 470 510 440 490 380", 18},
-         }) {
-        const Shape line = path(data);
-        const Shape wisp = strip(line, [&](double t) { return 3 + width * std::sin(radians(180 * std::pow(t, 1.3))); });
-        c.faded(.42, [&] {
-            c.cut(wisp, lavender, 0);
-            c.rim(wisp, dusk, 18, .8);
-            c.spray(wisp, peach, {0, 330}, {0, 500}, .8);
-        });
+/// Billows that swell and thin as they climb along `drift`.
+void drawSmoke(Canvas& c, const Shape& drift, double size) {
+    Dice dice(static_cast<int>(size));
+    for (double t = 1; t > 0;) {
+        const double radius = size * (.2 + t) * dice.between(.8, 1.15);
+        const Point centre = drift.pointAt(t) + Point{dice.spread(radius * .45), 0};
+        const Colour lit = mix(Colour{0xe0a49c}, Colour{0x5c5080}, std::sqrt(t));
+        c.faded(.92 - .3 * t, [&] { drawPuff(c, centre, radius, lit); });
+        t -= radius * .8 / drift.length();
     }
 }
 
@@ -67,6 +60,10 @@ void drawRim(Canvas& c) {
     c.shadow({560, 650}, 480, 40, .5);
     c.piece(rim, burnt.light, {.shade = burnt.dark, .strength = .8, .from = Point{260, 480}, .to = Point{900, 700}});
     c.within(rim, [&] {
+        for (const Point crag : {Point{268, 436}, {352, 420}, {470, 414}, {596, 412}, {700, 432}})
+            c.flat(polygon({crag + Point{0, -8}, crag + Point{60, 10}, crag + Point{50, 60}, crag + Point{-8, 50},
+                            crag + Point{6, 20}}),
+                   burnt.dark, .45);
         Dice dice(2);
         for (double angle = -6; angle < 190; angle += dice.between(7, 14)) {
             const Point spoke = polar(1, angle);
@@ -105,10 +102,9 @@ void drawHole(Canvas& c) {
 /// The front steps have survived, and now lead up to the hole.
 void drawSteps(Canvas& c) {
     c.at({.at = homestead::sill}, [&] {
-        c.tinted(burnt.dark, .14, [&] {
-            house::drawSteps(c, 2, 5);
-            c.within(box(-130, 60, 330, 160), [&] { c.glow({-70, 70}, 90, 40, soot, .8); });
-            c.line("M 40 70 L 32 80 L 44 88 M -40 104 L -30 114 L -36 122", peat, 2.2);
+        c.tinted(burnt.dark, .16, [&] {
+            c.at({0, 20}, -2, .9, [&] { house::drawSteps(c, 2, 5); });
+            c.glow({0, 84}, 130, 26, soot, .5);
         });
     });
 }
@@ -119,12 +115,13 @@ void drawGround(Canvas& c) {
     drawFarWreckage(c);
     drawRim(c);
     drawHole(c);
-    drawSmoke(c);
+    drawSmoke(c, path("M 440 545 C 370 400 470 340 450 250 C 430 150 560 90 700 10"), 66);
+    drawSmoke(c, path("M 570 535 C 620 440 580 400 650 330"), 26);
     drawEmbers(c);
     drawSteps(c);
     for (const Point foot : {Point{226, 560}, {738, 566}, {330, 668}, {790, 664}, {90, 640}})
         drawRocks(c, foot, 30 + std::fmod(foot.x, 23), burnt);
-    c.at({1400, 650}, 21, .9, [&] { c.tinted(soot, .2, [&] { homestead::drawSignpost(c); }); });
+    c.at({1428, 620}, 11, .9, [&] { c.tinted(soot, .2, [&] { homestead::drawSignpost(c); }); });
     drawCrater(c, {250, 738}, 56);
     drawNearWreckage(c);
     homestead::drawNearRocks(c);

@@ -12,7 +12,7 @@ using namespace palette;
 namespace {
 
 void sooty(Canvas& c, const Placement& placement, const Canvas::Steps& draw) {
-    c.tinted(0x35283f, .3, [&] { c.at(placement, draw); });
+    c.tinted(0x3c2c4c, .38, [&] { c.at(placement, draw); });
 }
 
 /// Draws a thing driven into the ground at `entry`, with the dust heaped against it.
@@ -20,12 +20,17 @@ void plant(Canvas& c, Point entry, double heap, const Placement& placement, cons
     c.shadow(entry + Point{heap * .5, 4}, heap * 1.4, 3 + heap * .12);
     c.within(box(entry.x - 400, entry.y - 600, 800, 600), [&] { sooty(c, placement, draw); });
     const Shape mound = path("M -1.2 .16 Q -.8 -.16 -.4 -.1 Q 0 -.2 .4 -.08 Q .8 -.14 1.2 .16 Q 0 .26 -1.2 .16 Z");
-    c.piece(mound.scaled(heap).moved(entry), 0x9486b0, {.lift = 0});
+    c.piece(torn(mound.scaled(heap).moved(entry), 2), 0x76688f, {.lift = 0});
+    drawPebbles(c, Rect::around(entry + Point{0, 4}, heap * 2, 8), 5, {lavender, slate, dusk});
 }
 
 void drawBurntDoor(Canvas& c) {
     house::drawDoor(c);
-    c.within(box(-94, -330, 188, 330), [&] { c.haze(star({-30, -70}, 170, 70, 9), soot, 12, .9); });
+    c.within(box(-94, -410, 188, 410, 90).with(box(-94, -200, 188, 200)), [&] {
+        c.fill(violet, .22);
+        c.haze(star({-20, -60}, 230, 110, 11), soot, 16, .8);
+    });
+    c.flat(star({0, -340}, 24, 12, 6), night);
 }
 
 void drawRoofScrap(Canvas& c) {
@@ -71,7 +76,7 @@ void drawOrbitingThings(Canvas& c) {
     sooty(c, {{905, 250}, 24, .55}, [&] { house::drawAtticWindow(c, 0); });
     sooty(c, {{214, 262}, -34, .6}, [&] { house::drawPlank(c, 130); });
     sooty(c, {{800, 130}, 140, .55}, [&] { house::drawPicket(c); });
-    for (const Point tile : {Point{282, 214}, {130, 150}, {980, 180}, {846, 318}, {660, 96}})
+    for (const Point tile : {Point{282, 214}, {130, 150}, {980, 180}, {846, 318}, {730, 200}})
         sooty(c, {tile, tile.x, .45}, [&] { house::drawRoofTile(c, red); });
 }
 
@@ -96,11 +101,11 @@ void drawNearWreckage(Canvas& c) {
     drawTurf(c, {196, 630}, 110, -12);
     for (int k = 0; k < 3; ++k)
         sooty(c, {{166 + 28 * k, 630 - 6 * k}, -34. + 11 * k, .85}, [&] { house::drawPicket(c); });
-    plant(c, {1002, 682}, 26, {{1034, 622}, 206, .8}, [&] { house::drawLetterBox(c); });
+    plant(c, {972, 690}, 26, {{978, 708}, -20, .8}, [&] { house::drawLetterBox(c); });
 
     Dice dice(11);
     for (const Point place : dice.scatter({90, 676, 1200, 84}, 17)) {
-        if (Rect{370, 640, 330, 70}.contains(place)) continue;
+        if (Rect{370, 640, 330, 70}.contains(place) || Rect{160, 710, 180, 56}.contains(place)) continue;
         const double turn = dice.spread(80);
         c.shadow(place + Point{4, 5}, 20, 4, .4);
         sooty(c, {.at = place, .turn = turn * .15, .scale = .6, .stretch = {1, .55}}, [&] {

@@ -29,7 +29,7 @@ void drawLander(Canvas& c) {
     c.stroke(path("M 52 -272 L 62 -292"), steel, 2);
 
     const Shape cabin = rounded({{-66, -116}, {-78, -170}, {-44, -228}, {40, -232}, {76, -176}, {68, -116}}, 14);
-    metal(c, cabin, hull, {.turn = 90});
+    metal(c, cabin, hull, {.turn = -90});
     c.within(cabin, [&] { c.flat(box(-90, -142, 180, 10), mauve); });
     rivets(c, path("M -60 -170 L -36 -216 L 34 -220 L 62 -174"), 15, 1.6, steel);
     c.piece(circle({-4, -178}, 28), steel);
@@ -111,7 +111,7 @@ void drawPaper(Canvas& c, const Shape& sheet) {
 void drawCamp(Canvas& c) {
     c.at({1150, 596}, -5, 1.1, [&] { drawLander(c); });
     c.at({884, 622}, 0, .95, [&] { drawTent(c); });
-    c.at({1010, 630}, 5, .9, [&] { drawFlag(c); });
+    c.at({986, 636}, -3, .9, [&] { drawFlag(c); });
     c.at({1100, 664}, 0, 1, [&] { drawColdFire(c); });
 }
 
@@ -127,7 +127,7 @@ void drawPrivy(Canvas& c) {
         c.cut(box(-25, -8, 46, 16, 2), lilac.darker(.12), 1);
         c.flat(lettering("VACUUM", {-2, 0}, {.size = 10, .face = Face::Black, .fit = 40}), dusk);
     });
-    metal(c, path("M -64 -190 Q -44 -250 0 -282 Q 44 -250 64 -190 Q 0 -180 -64 -190 Z"), mauve, {.turn = 90});
+    metal(c, path("M -64 -190 Q -44 -250 0 -282 Q 44 -250 64 -190 Q 0 -180 -64 -190 Z"), mauve, {.turn = -90});
     rivets(c, sagging({-54, -198}, {54, -198}, 4), 15, 1.8, hull);
 }
 

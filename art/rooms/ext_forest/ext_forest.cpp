@@ -48,9 +48,30 @@ void drawFarTrees(Canvas& c) {
     }
 }
 
+/// Hides the line where the floor meets the mist.
+void drawUndergrowth(Canvas& c) {
+    Dice dice(3);
+    for (double x = 160; x < 1880; x += dice.between(26, 74)) {
+        const Colour leaf = mix(0x2a6878, teal, dice.between(0, .45));
+        const Point foot{x, dice.between(566, 578)};
+        if (dice.chance(.45)) {
+            drawFronds(c, foot, dice.between(30, 56), leaf);
+        } else {
+            const Shape bush =
+                scalloped(path("M -30 0 C -28 -34 28 -34 30 0 Z").stretched(dice.between(.9, 1.7), 1), 4, 13);
+            c.piece(bush.moved(foot), leaf, {.shade = navy, .lift = 1});
+        }
+    }
+}
+
 void drawFloor(Canvas& c) {
     drawPlain(c, {-20, 556, 2090, 230}, floorSoil, 8);
+    drawUndergrowth(c);
     c.spray(box(1800, 566, 260, 220), lavender, {1800, 0}, {2048, 0}, .6);
+    // Starlight falls between the crowns in pools.
+    for (const double x : {130, 830, 1560, 1900}) c.haze(oval({x + 70, 690}, 190, 44, .7), floorSoil.dark, 22, .42);
+    for (const double x : {440, 1180}) c.glow({x, 706}, 280, 56, cream, .4);
+    for (const Point crater : {Point{430, 660}, {960, 722}, {1760, 730}}) drawCrater(c, crater, 42, floorSoil);
     Dice dice(5);
     for (const Point patch : dice.scatter({100, 580, 1750, 110}, 22)) {
         const Shape turf = tufted(oval(patch, dice.between(30, 80), dice.between(4, 8), .5), 6, 7);
@@ -85,16 +106,20 @@ void drawMiddleTrees(Canvas& c) {
 void drawPaperTree(Canvas& c) {
     constexpr Colour bark = 0x2d5c6c;
     c.shadow({1560, 668}, 110, 12);
-    drawLimb(c, path("M 1530 500 Q 1490 462 1440 461 L 1380 460 Q 1364 458 1358 444"), 24, 7, bark);
+    drawLimb(c, path("M 1530 500 Q 1490 462 1440 461 L 1380 460 Q 1364 458 1358 444"), 26, 9, bark.darker(.25));
     drawLimb(c, path("M 1530 330 Q 1620 310 1660 226"), 34, 14, bark);
-    drawLimb(c, path("M 1540 650 C 1510 520 1556 400 1520 280 Q 1496 200 1500 110"), 86, 30, bark);
+
+    drawLimb(c, path("M 1540 620 C 1510 520 1556 400 1520 280 Q 1496 200 1500 110"), 86, 30, bark);
     for (const Point hook : {Point{1372, 170}, {1430, 180}, {1610, 230}, {1730, 236}})
         drawBeads(c, hook, 70 + std::fmod(hook.x, 71));
     drawParasol(c, {1664, 222}, 116, 9, jade);
     drawParasol(c, {1500, 160}, 200, -5, teal);
     drawParasol(c, {1496, 70}, 130, 4, jade);
-    drawFronds(c, {1506, 694}, 76, teal);
-    drawFronds(c, {1580, 696}, 58, pine);
+    for (const char* root :
+         {"M 1516 630 Q 1496 668 1446 676", "M 1566 630 Q 1586 664 1640 670", "M 1540 640 Q 1542 674 1560 692"})
+        c.piece(strip(path(root), 40, 5, -8), bark, {.lift = 0});
+    drawFronds(c, {1506, 686}, 60, teal);
+    drawGlowCaps(c, {1600, 684}, 24);
     c.glow({1410, 540}, 110, 170, butter, .3);
 }
 
@@ -103,11 +128,27 @@ void drawMeteor(Canvas& c) {
     c.haze(path("M 640 716 L 960 672 L 980 680 L 740 744 Z"), floorSoil.dark, 7, .5);
     c.glow({670, 706}, 170, 80, orange, .5);
     c.shadow({684, 734}, 108, 11, .7);
-    const Shape rock =
-        torn(rounded({{594, 738}, {580, 694}, {596, 644}, {670, 638}, {746, 644}, {760, 690}, {748, 738}}, 16), 2);
-    c.cut(rock, rust, 2);
+    const Shape rock = torn(rounded({{612, 740},
+                                     {586, 716},
+                                     {578, 678},
+                                     {600, 644},
+                                     {660, 636},
+                                     {730, 641},
+                                     {744, 664},
+                                     {764, 692},
+                                     {750, 726},
+                                     {722, 742}},
+                                    12),
+                            3.5, 20);
+    c.cut(rock, 0xb8522f, 2);
     c.within(rock, [&] {
-        c.cut(torn(oval({668, 645}, 84, 14), 2), 0xeaa062, 2);
+        c.flat(polygon({{712, 656}, {770, 640}, {770, 750}, {700, 750}, {722, 700}}), wine, .35);
+        c.flat(
+            polygon({{570, 680}, {596, 630}, {740, 630}, {738, 652}, {712, 658}, {668, 655}, {640, 664}, {608, 658}}),
+            0xe8924e);
+        c.flat(oval({690, 646}, 16, 3.5), brick, .8);
+        c.flat(oval({630, 650}, 9, 2.5), brick, .8);
+        c.line("M 580 678 L 608 658 L 640 664 L 668 655 L 712 658 L 738 652", butter, 2, .7);
         for (const auto& [centre, size] : {std::pair{Point{620, 688}, 15.},
                                            {{684, 708}, 19.},
                                            {{728, 680}, 11.},
@@ -120,9 +161,16 @@ void drawMeteor(Canvas& c) {
         }
         c.line("M 636 690 L 650 700 L 664 702 M 700 698 L 708 686 L 718 684 M 690 724 L 696 738", gold, 2);
     });
-    c.rim(rock, wine, 24, .7);
-    drawRock(c, {586, 742}, 30, 15, floorSoil);
-    drawRock(c, {756, 742}, 38, 17, floorSoil);
+    c.rim(rock, 0x48203c, 30, .8);
+    c.piece(
+        torn(path("M 548 744 Q 570 716 592 716 Q 610 738 670 738 Q 730 738 756 726 L 790 742 Q 670 758 548 744 Z"), 2),
+        mix(floorSoil.light, floorSoil.middle, .3), {.shade = floorSoil.dark, .strength = .4, .lift = 0});
+    drawPebbles(c, {540, 734, 260, 16}, 9, floorSoil);
+}
+
+void drawStarlight(Canvas& c) {
+    for (const auto& [x, width] : {std::pair{330., 70.}, {440., 34.}, {1090., 60.}, {1200., 30.}, {1740., 44.}})
+        c.haze(polygon({{x - 190, 150}, {x - 180, 150}, {x + width + 40, 690}, {x + 40, 690}}), mint, 10, .13);
 }
 
 void drawFireflies(Canvas& c) {
@@ -136,13 +184,18 @@ void drawFireflies(Canvas& c) {
 void drawGround(Canvas& c) {
     drawFarTrees(c);
     drawFloor(c);
+    drawStarlight(c);
     drawMiddleTrees(c);
     drawCamp(c);
     c.at({1700, 640}, 3, 1, [&] { drawPrivy(c); });
     drawPaperTree(c);
     // The wall that ends the wood.
-    drawRock(c, {70, 640}, 300, 310, boulders);
-    drawRocks(c, {110, 690}, 150, boulders);
+    for (const auto& [foot, size] : {std::pair{Point{40, 440}, 150.},
+                                     {{84, 520}, 120.},
+                                     {{10, 560}, 170.},
+                                     {{100, 650}, 200.},
+                                     {{130, 700}, 110.}})
+        drawRocks(c, foot, size, boulders);
     for (const Point foot : {Point{330, 636}, {560, 616}, {800, 664}, {1290, 668}, {1810, 672}})
         drawGlowCaps(c, foot, 26);
     drawMeteor(c);
@@ -166,9 +219,9 @@ void drawLeftForeground(Canvas& c) {
 }
 
 void drawRightForeground(Canvas& c) {
-    drawNearFronds(c, {1190, 802}, 80);
+    drawNearFronds(c, {1090, 806}, 80);
     drawNearFronds(c, {1660, 806}, 90);
-    drawFiddlehead(c, {2040, 790}, 190, -30, {night, 0x14303f});
+
     drawNearFronds(c, {2010, 800}, 110);
     for (const Point hook : {Point{1890, 50}, {1980, 70}}) drawBeads(c, hook, 90 + std::fmod(hook.x, 83));
     drawParasol(c, {2020, 60}, 210, 8, pine);

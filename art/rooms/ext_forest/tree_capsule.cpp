@@ -59,7 +59,7 @@ Canopy mix(const Canopy& from, const Canopy& to, double amount) {
 }
 
 constexpr int gores = 7;
-constexpr Canopy fallenCanopy{{440, 707}, 92, 21, 0, 1, 3.4};
+constexpr Canopy fallenCanopy{{440, 706}, 90, 23, 0, 1, 2.6};
 
 /// A place on the cloth, relative to its crown: `across` from -1 to 1, and `down` from 0 to 1.
 Point onCloth(const Canopy& canopy, double across, double down) {
@@ -86,7 +86,7 @@ void drawCanopy(Canvas& c, const Canopy& canopy) {
 
 Canopy snagged(int drawing) {
     const double pull = (drawing - 1) / 9.;
-    return {bent({522, 258}, drawing), 54 - 18 * pull, 92 + 18 * pull, 0, .35 - .3 * pull, 4 - 3 * pull};
+    return {bent({522, 258}, drawing), 56 - 20 * pull, 90 + 20 * pull, 0, .1 - .1 * pull, 11 - 9 * pull};
 }
 
 /// Flung off the bough, it opens and swings down like a leaf; it touches the ground at 29, with its rustle.
@@ -124,21 +124,20 @@ struct Tumble {
 constexpr Tumble fall[] = {
     {{520, 566}, 3, 2},    {{516, 600}, 8, 8},     {{510, 640}, 12, 14},   {{500, 676}, 4, 0},
     {{446, 628}, -62, 12}, {{390, 604}, -130, 16}, {{334, 614}, -200, 12}, {{284, 658}, -280, 4},
-    {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{203, 670}, -456, 2},  {{206, 670}, -450, 0},
+    {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{204, 669}, -464, 2},  {{209, 669}, -456, 0},
 };
 
 void drawHull(Canvas& c, const Tumble& tumble) {
-    c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
-        c.at({.at = -capsuleMiddle}, [&] {
-            c.stroke(path("M 0 -14 L 0 0"), sand, 2.5);
-            c.piece(ring({0, 8}, 10, 5.5), red, {.lift = 1});
-            drawCapsule(c, {.legs = 0, .lid = tumble.lid});
-        });
-    });
+    c.at(tumble.middle, tumble.turn, capsuleScale,
+         [&] { c.at({.at = -capsuleMiddle}, [&] { drawCapsule(c, {.legs = 0, .lid = tumble.lid}); }); });
 }
 
 void drawCapsuleFrame(Canvas& c, int drawing) {
-    if (drawing > lastPull) return drawHull(c, fall[drawing - lastPull - 1]);
+    if (drawing > lastPull) {
+        const Tumble& tumble = fall[drawing - lastPull - 1];
+        if (tumble.middle.y > 650) c.shadow({tumble.middle.x, 717}, 62, 5, .6);
+        return drawHull(c, tumble);
+    }
     const Canopy canopy = snagged(drawing);
     const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
                                                                                        : drawing == 3 ? -3.
@@ -146,6 +145,9 @@ void drawCapsuleFrame(Canvas& c, int drawing) {
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
+    const Point pullRing = hanging.middle + polar(84, 90 + hanging.turn * 2);
+    c.stroke(polyline({hanging.middle, pullRing - Point{0, 6}}), sand, 2);
+    c.piece(ring(pullRing, 9, 5), red, {.lift = 1});
     drawHull(c, hanging);
 }
 

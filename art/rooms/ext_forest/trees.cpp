@@ -82,6 +82,7 @@ void drawLimb(Canvas& c, const Shape& spine, double from, double to, Colour bark
         }
     });
     c.rim(limb, bark.darker(.6), from * .42, .8, {1, .5});
+    c.rim(limb, jade, 2 + from * .05, .5, {-1, -.8});
 }
 
 void drawParasol(Canvas& c, Point centre, double radius, double tilt, Colour leaf) {

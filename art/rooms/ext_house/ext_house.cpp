@@ -26,8 +26,8 @@ void drawDrifts(Canvas& c) {
                                 "M 640 688 Q 690 648 760 658 Q 850 640 930 654 Q 1040 650 1090 626 Q 1126 596 1160 612 "
                                 "Q 1190 650 1240 668 Q 960 706 640 688 Z"}) {
         const Shape drift = torn(path(outline), 2, 20);
-        c.piece(drift, dust.lighter(.15),
-                {.shade = lavender, .strength = .9, .lift = 0, .from = Point{0, 630}, .to = Point{0, 690}});
+        c.piece(drift, dust, {.shade = slate, .strength = .75, .lift = 0, .from = Point{0, 636}, .to = Point{0, 700}});
+        c.rim(drift, lilac, 7, .7, {-.5, -1});
     }
     drawRocks(c, {170, 676}, 40);
     drawRocks(c, {1090, 664}, 46);
@@ -95,7 +95,7 @@ void drawGround(Canvas& c) {
     drawDrifts(c);
     c.glow({540, 724}, 300, 44, butter, .5);
     drawBootPrints(c);
-    c.at({1400, 650}, 3, .9, [&] { homestead::drawSignpost(c); });
+    c.at({1428, 620}, 3, .9, [&] { homestead::drawSignpost(c); });
     c.glow(homestead::stuckBoot, 130, 34, lilac, .8);
     drawCrater(c, {250, 738}, 56);
     homestead::drawNearRocks(c);
@@ -113,6 +113,13 @@ void bakeRoom(Tray& tray) {
         drawStuckBoot(c);
         drawHeroForScale(c, 690);
     });
+    saveProof(
+        tray, "house_aloft.png", {-500, -780, 1240, 1300},
+        [](Canvas& c) {
+            c.fill(dusk);
+            house::drawWithGarden(c, house::Plot::Aloft, 0);
+        },
+        1);
 }
 
 }  // namespace

@@ -21,12 +21,15 @@ void drawMaypole(Canvas& c, Point foot, Point top) {
     c.at(top - Point{0, 12}, 0, .75, [&] { drawAcorn(c, gold, bronze); });
 }
 
+/// There has never been any wind, so it is propped up.
 void drawWindsock(Canvas& c) {
-    c.stroke(path("M 0 0 L 18 -6 M 0 22 L 12 20"), sand, 1.2);
-    const Shape limp = strip(path("M 16 8 Q 46 14 48 76"), 28, 13);
-    c.cut(limp, cream);
-    stripes(c, limp, orange, {.pitch = 26, .turn = -30});
-    c.rim(limp, plum, 9, .6);
+    c.stroke(path("M 0 8 L -20 -8 M 0 8 L -20 24"), sand, 1.4);
+    c.stroke(path("M -96 216 L -88 30 L -96 16 M -88 30 L -78 18"), oak, 3.5);
+    const Shape sock = path("M -20 -10 Q -56 6 -90 4 Q -112 8 -116 40 L -102 42 Q -100 24 -88 22 Q -56 34 -20 26 Z");
+    c.cut(sock, cream);
+    stripes(c, sock, orange, {.pitch = 32, .turn = 90});
+    c.rim(sock, plum, 9, .6);
+    c.cut(oval({-20, 8}, 5, 18), wine, 0);
 }
 
 void drawParkingSign(Canvas& c) {
@@ -46,7 +49,7 @@ void drawMonument(Canvas& c) {
     c.piece(polygon({{-50, -78}, {50, -78}, {54, -18}, {-54, -18}}), stone);
     c.piece(box(-60, -90, 120, 14, 3), stone.lighter(.1));
     c.flat(lettering("ME", {0, -47}, {.size = 30, .face = Face::Black, .tracking = 4}), violet);
-    c.tinted(stone, .55, [&] { c.greyed([&] { c.at({10, -90}, 0, 1.25, [&] { drawVizeruvorid(c); }); }); });
+    c.tinted(0xc4b0e4, .42, [&] { c.greyed([&] { c.at({10, -90}, 0, 1.25, [&] { drawVizeruvorid(c); }); }); });
 }
 
 void drawBuffet(Canvas& c) {
@@ -85,7 +88,7 @@ void drawBalloons(Canvas& c, Point knot) {
 /// Chalked rings for the capsules to miss.
 void drawParkingBays(Canvas& c) {
     int bay = 1;
-    for (const Point centre : {Point{200, 668}, {420, 730}, {640, 672}, {860, 734}, {1080, 674}, {1300, 730}}) {
+    for (const Point centre : {Point{200, 672}, {420, 730}, {640, 672}, {860, 734}, {1080, 674}, {1280, 730}}) {
         c.dashes(oval(centre, 84, 17), cream, 3, 15, 9, .65);
         c.flat(lettering(std::to_string(bay++), {}, {.size = 40, .face = Face::Black}).stretched(1.2, .5).moved(centre),
                cream, .6);
@@ -105,18 +108,20 @@ void drawClearing(Canvas& c) {
 
     c.spray(box(1100, 548, 960, 230), dusk, {1100, 0}, {1700, 0}, .45);
     drawParkingBays(c);
-    constexpr Point poleTops[] = {{250, 330}, {730, 316}};
+    constexpr Point poleTops[] = {{250, 300}, {730, 292}};
     drawBunting(c, sagging({50, 280}, poleTops[0], 26));
-    drawBunting(c, sagging(poleTops[0], poleTops[1], 44));
-    drawBunting(c, sagging(poleTops[1], {1640, 400}, 76));
+    drawBunting(c, sagging(poleTops[0], poleTops[1], 26));
+    drawBunting(c, sagging(poleTops[1], {1630, 440}, 56));
     drawMaypole(c, {258, 612}, poleTops[0]);
     drawMaypole(c, {722, 610}, poleTops[1]);
     c.at({254, 392}, 0, 1, [&] { drawWindsock(c); });
     c.at({372, 616}, -4, .9, [&] { drawParkingSign(c); });
-    c.at({560, 612}, 0, .86, [&] { drawMonument(c); });
-    drawBalloons(c, {934, 566});
+    c.at({560, 612}, 0, .82, [&] { drawMonument(c); });
+    drawBalloons(c, {1166, 600});
     c.at({1050, 622}, 0, 1, [&] { drawBuffet(c); });
     drawCraterCone(c, {1330, 604}, 30, 34);
+    drawRocks(c, {1520, 626}, 64);
+    drawRocks(c, {820, 622}, 40);
     for (const double x : {900, 1200, 1480}) c.glow({x, 690}, 240, 60, gold, .3);
     c.shadow({1800, 730}, 460, 26, .7);
 }

@@ -24,7 +24,7 @@ constexpr Point oakFoot{1790, 738};
 void drawPartySky(Canvas& c) {
     drawSky(c, room, {.horizon = 520, .afterglow = orange, .seed = 9});
     drawMilkyWay(c, curve({{-60, 60}, {500, 170}, {1300, 150}}), 170);
-    drawEarth(c, {420, 250}, 50);
+    drawEarth(c, {420, 246}, 46);
     drawRingedPlanet(c, {150, 110}, 20);
 }
 
@@ -58,6 +58,14 @@ void bakeRoom(Tray& tray) {
         c.stamp(surround);
         drawHeroForScale(c, 1550);
     });
+    saveProof(
+        tray, "oak.png", oak_tree::bounds,
+        [](Canvas& c) {
+            c.fill(dusk);
+            oak_tree::draw(c);
+            oak_tree::drawTrimmings(c);
+        },
+        .6);
 }
 
 void bakeDoors(Tray& tray) {

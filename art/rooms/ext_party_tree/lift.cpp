@@ -52,7 +52,7 @@ void drawFrame(Canvas& c) {
             c.piece(box(1706, 716, 22, 19, 2), gold);
         });
         metal(c, box(1702, 512, 177, 27, 4), gold, {.lift = 3});
-        c.flat(lettering("GOING UP", {middle, 525.5}, {.size = 14, .face = Face::Black, .tracking = 3}), cocoa);
+        c.flat(lettering("SQUIRRELS ONLY", {middle, 525.5}, {.size = 14, .face = Face::Black, .tracking = 1.5}), cocoa);
         metal(c, box(1704, sill, 173, 8, 2), brass);
     });
 }

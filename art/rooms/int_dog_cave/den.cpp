@@ -4,6 +4,7 @@
 #include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
+#include "rooms/int_house/shell.hpp"
 
 namespace art::indoors {
 
@@ -30,6 +31,9 @@ void drawEarth(Canvas& c) {
         for (const double claw : {0, 7, 14})
             c.line(sagging(scratch + Point{claw, 0}, scratch + Point{claw - 12, 30}, 4), cocoa, 2.4, .3);
     }
+    for (const double spread : {150, 250, 370})
+        c.flat(polygon({{92, 184}, {180, 184}, {denBulb.x + spread * 1.3, 780}, {denBulb.x - spread, 780}}), butter,
+               .07);
     const Shape floor = ridge({-8, groundY, 1040, 90}, {10, 180, 3});
     c.piece(floor, walnut, {.shade = peat, .from = Point{0, 740}, .to = Point{0, 670}});
     for (const Point pebble : Dice(3).scatter({0, 704, 1024, 60}, 36))
@@ -44,12 +48,21 @@ void drawCarrot(Canvas& c) {
 /// The cut face of the earth, which frames the room.
 void drawRoof(Canvas& c) {
     const Shape edge = torn(chamber(), 9, 34);
-    c.rim(edge, peat, 44, .7, {0, -1});
+    c.rim(edge, peat, 60, .75, {0, -1});
+    put(c, drawCarrot, {372, 104}, 6);
+    put(c, drawCarrot, {410, 98}, -7, .85);
+    put(c, drawCarrot, {640, 78}, 3, .9);
     c.outside(edge.with(box(-8, 716, 1040, 60)), [&] {
         strata(c, box(denArea.grown(8)), {cocoa, peat, 0x4a2a2c}, {.pitch = 30, .turn = 5});
         for (const Point buried : {Point{52, 64}, {330, 36}, {610, 26}, {990, 40}})
             c.at(buried, buried.x * 1.3 - 40, 1, [&] { c.piece(motif::bone(58), biscuit); });
     });
+    Dice dice(6);
+    for (const Point at : chamber().part(.04, .56).points(38)) {
+        const double size = dice.between(9, 22);
+        c.piece(oval(at - Point{0, 12}, size * 1.4, size, .5), dice.pick({walnut, cocoa, mix(ash, cocoa, .5)}),
+                {.lift = 4});
+    }
     for (const char* root :
          {"M 190 -10 C 170 60 250 70 232 130 S 250 180 240 206", "M 500 -10 C 540 40 470 80 508 130 S 500 170 520 200",
           "M 740 -10 C 700 30 760 70 730 140", "M -10 220 C 60 250 10 330 48 400 S 30 470 44 520"}) {
@@ -59,9 +72,47 @@ void drawRoof(Canvas& c) {
                  [&] { c.piece(strip(path("M 0 0 Q -10 24 6 54"), 7, 1), oak); });
         c.piece(strip(spine, 24, 2), oak, {.lift = 6});
     }
-    put(c, drawCarrot, {372, 96}, 6);
-    put(c, drawCarrot, {414, 84}, -7, .85);
-    put(c, drawCarrot, {640, 70}, 3, .9);
+}
+
+/// Dug out of the wall, to show off the treats.
+void drawAlcove(Canvas& c) {
+    const Shape niche = archway({-62, -300, 124, 286});
+    c.piece(niche, 0x3f2a3a, {.shade = cocoa, .lift = 0});
+    c.rim(niche, ink, 20, .8, {-.8, -.6});
+    c.within(niche, [&] { c.glow({4, -200}, 80, 100, amber, .6); });
+    Dice dice(1);
+    for (const Point stone : path("M -70 -20 V -238 C -70 -332 70 -332 70 -238 V -20").points(27))
+        c.piece(oval(stone, 15, 14, .45), dice.pick({clay, oak, mix(ash, oak, .5)}), {.lift = 2});
+}
+
+void drawLostProperty(Canvas& c) {
+    c.shadow({10, 0}, 84, 9, .8);
+    c.at({-34, -66}, -24, 1, [&] {
+        const Shape slipper = oval({0, -10}, 16, 36);
+        c.piece(slipper, sand);
+        const Shape toe = path("M -17 -10 C -20 -60 20 -60 17 -10 Q 0 -20 -17 -10 Z");
+        c.piece(toe, velvet);
+        plaid(c, toe, gold, {.pitch = 9, .alpha = .6});
+    });
+    c.at({6, -70}, 0, 1, [&] { motif::drawBall(c, 15); });
+    c.at({42, -70}, 18, 1, [&] {
+        c.piece(oval({0, -12}, 28, 12), navy);
+        c.piece(box(-21, -8, 42, 12, 2), red);
+        rivet(c, {0, -13}, 4, gold);
+    });
+    boards(c, box(-66, -64, 132, 64, 3), biscuit, {.pitch = 21, .lift = 5});
+    c.flat(lettering("\"FOUND\"", {0, -32}, {.size = 22, .face = Face::Black, .fit = 108, .jitter = .6}), peat, .85);
+}
+
+void drawToadstools(Canvas& c) {
+    for (const Placement& place : {Placement{{0, 0}, -8, 1}, Placement{{24, 2}, 14, .65}}) {
+        c.at(place, [&] {
+            c.piece(strip(path("M 0 0 Q 4 -14 0 -28"), 11, 7), sand);
+            const Shape cap = path("M -22 -24 C -20 -52 20 -52 22 -24 Z");
+            c.piece(cap, brick);
+            polkaDots(c, cap, cream, {.pitch = 14});
+        });
+    }
 }
 
 void drawLampHolder(Canvas& c) {
@@ -76,7 +127,8 @@ void drawDartboard(Canvas& c) {
         c.piece(circle({}, radius), band, {.strength = .3, .lift = radius > 60 ? 5. : 0.});
         radius -= radius > 60 ? 6 : 11;
     }
-    c.cut(motif::squirrel().scaled(.56), cocoa, 1);
+    c.flat(circle({}, 34), parchment);
+    c.cut(motif::squirrel().scaled(.52), rust, 1);
     for (const Point miss : {Point{-74, -40}, {70, 44}, {52, -66}}) {
         c.at(miss, miss.y - 20, 1, [&] {
             c.cut(strip(polyline({{}, {24, 0}}), 1.5, 4), silver, 4);
@@ -104,7 +156,7 @@ void drawPedestalTable(Canvas& c) {
          path("M -8 -140 H 8 C 4 -110 24 -90 16 -66 Q 6 -50 12 -40 C 40 -36 42 -12 54 0 H 38 Q 26 -22 0 -22 Q -26 -22 "
               "-38 0 H -54 "
               "C -42 -12 -40 -36 -12 -40 Q -6 -50 -16 -66 C -24 -90 -4 -110 -8 -140 Z"),
-         cocoa, {.turn = 90, .lift = 4});
+         clay, {.turn = 90, .lift = 4});
     wood(c, box(-66, -150, 132, 13, 6), oak, {.lift = 4});
     c.piece(scalloped(path("M -50 -149 H 50 Q 30 -126 0 -124 Q -30 -126 -50 -149 Z"), 3, 10), cream, {.strength = .3});
 }
@@ -133,12 +185,12 @@ void drawBoneCellar(Canvas& c) {
 }
 
 void drawTeddyRug(Canvas& c) {
-    const Shape pelt = tufted(path("M -130 -14 L -176 -26 Q -200 -20 -170 -8 L -150 0 L -196 14 Q -200 28 -160 22 L "
-                                   "-110 14 Q 0 24 90 14 L 130 26 "
-                                   "Q 176 28 160 14 L 124 2 L 140 -12 Q 160 -28 120 -24 L 80 -14 Q -20 -22 -130 -14 Z"),
-                              2.5, 6);
+    const Shape pelt = tufted(
+        path("M -160 -12 L -120 -16 C -124 -42 -70 -44 -74 -18 Q -30 -22 10 -18 C 30 -44 84 -40 50 -12 Q 84 -2 54 8 "
+             "C 104 34 30 42 6 16 Q -40 22 -84 16 C -96 42 -170 38 -134 12 L -160 8 Z"),
+        2.5, 6);
     c.piece(pelt, mustard);
-    c.dashes(polyline({{-140, 0}, {110, 0}}), bronze, 1.6, 5, 5);
+    c.dashes(polyline({{-140, 0}, {50, -2}}), bronze, 1.6, 5, 5);
     c.at({-176, -12}, -6, 1, [&] {
         c.bothSides(0, [&] { c.piece(circle({21, -22}, 11), brass); });
         c.piece(oval({}, 30, 26), mustard);
@@ -180,7 +232,7 @@ void drawMirrorStand(Canvas& c) {
     const Shape glass = oval({}, denMirror.width / 2 - 2, denMirror.height / 2 - 2);
     c.shadow({8, 142}, 90, 9, .7);
     c.bothSides(0, [&] {
-        wood(c, strip(path("M 75 0 C 80 70 50 96 0 104 C 30 108 50 120 58 140"), 9, 11), cocoa, {.lift = 4});
+        wood(c, strip(path("M 75 0 C 80 70 50 96 0 104 C 30 108 50 120 58 140"), 9, 11), oak, {.lift = 4});
         rivet(c, {75, 0}, 8, brass);
     });
     c.piece(scalloped(glass.scaled(1.11), 4, 12), brass, {.lift = 4});
@@ -207,12 +259,15 @@ void drawWayOut(Canvas& c) {
 
 void drawDen(Canvas& c) {
     drawEarth(c);
-    put(c, drawWorm, {640, 236});
+    put(c, drawWorm, {632, 246});
     drawRoof(c);
     wood(c, strip(tunnel().part(0, .46), 22, 18), cocoa, {.turn = 90, .lift = 5});
-    put(c, drawBigGame, {318, 268}, -3);
-    put(c, drawDartboard, {556, 318});
-    hangPicture(c, {712, 344}, 4, {96, 76, cocoa, parchment}, [](Canvas& diploma) {
+    put(c, drawBigGame, {304, 278}, -3);
+    put(c, drawAlcove, {542, 706});
+    put(c, drawDartboard, {508, 274}, 0, .92);
+    put(c, drawLostProperty, {112, 712}, -2);
+    put(c, drawToadstools, {26, 752});
+    hangPicture(c, {704, 338}, 4, {96, 76, cocoa, parchment}, [](Canvas& diploma) {
         diploma.flat(lettering("OBEDIENCE\nSCHOOL", {0, -16}, {.size = 10, .face = Face::Black}), cocoa);
         diploma.flat(lettering("Attended", {0, 14}, {.size = 12, .face = Face::MediumItalic}), velvet);
     });
@@ -223,10 +278,12 @@ void drawDen(Canvas& c) {
     });
     put(c, drawPedestalTable, denTreatBox.at(.5, 1) + Point{0, 149});
     put(c, drawBoneCellar, {696, 706});
-    put(c, drawTeddyRug, {450, 740});
-    lightByLamps(c, denArea, 0x7a64a0,
-                 {{denBulb + Point{60, 160}, 460, 480}, {{540, 500}, 300, 300}, {{860, 400}, 190, 330}});
-    c.glow(denBulb, 210, 210, gold, .7);
+    drawRug(c, {680, 742}, 210, 27, {wine, mustard, velvet, navy});
+    put(c, drawTeddyRug, {384, 738}, 0, .85);
+    lightByLamps(c, denArea, 0x66569a,
+                 {{denBulb + Point{60, 190}, 440, 440}, {{560, 520}, 290, 270}, {{880, 420}, 150, 280}});
+
+    c.glow(denBulb + Point{0, 20}, 170, 150, gold, .7);
     c.glow(denBulb, 80, 80, butter, .95);
     drawLampHolder(c);
     c.cut(box(portrait.grown(-1)), bronze, 7);

@@ -18,8 +18,19 @@ constexpr Rect window{2700, 250, 250, 300};
 constexpr Point pendant{3250, 222};
 constexpr Point nightLight{3500, 596};
 
-void drawCanopy(Canvas& c) {
+void hangStarryPaper(Canvas& c) {
+    hangWallpaper(c, 2545, 3600, 0xee9a66, 62, [&] {
+        c.flat(star({}, 9, 4.2).exact(), snow, .8);
+        c.flat(circle({31, 0}, 2.4), velvet, .5);
+    });
+}
+
+void drawCanopiedWindow(Canvas& c) {
     const double middle = window.centre().x;
+
+    c.haze(polygon({{middle, 100}, {middle + 150, 180}, {middle + 170, 700}, {middle - 206, 700}, {middle - 180, 180}}),
+           wine, 14, .3);
+    drawWindow(c, window);
     c.bothSides(middle, [&] { drawCurtain(c, {middle + 62, 176}, 76, {middle + 166, 500}, 704, red); });
     c.at({middle, 0}, 0, 1, [&] {
         const Shape roof = path("M 0 96 C 20 140 110 140 152 184 L -152 184 C -110 140 -20 140 0 96 Z");
@@ -147,7 +158,7 @@ void drawSampler(Canvas& c) {
 
 void drawMobile(Canvas& c) {
     c.stroke(path("M 0 0 V 70 M -58 84 V 128 M 4 70 V 150 M 58 76 V 108"), cocoa, 1.2);
-    c.cut(strip(path("M -60 85 Q 0 58 60 77"), 4, 4), oak, 4);
+    c.cut(strip(path("M -60 85 Q 0 58 60 77"), 4, 4), cocoa, 4);
     c.at({-58, 134}, 14, 1, [&] { c.piece(motif::bone(50), snow, {.lift = 5}); });
     c.piece(path("M 4 146 C -26 152 -24 194 10 192 Q 20 190 25 182 C 2 184 -6 162 4 146 Z"), gold, {.lift = 5});
     c.at({58, 120}, 0, 1, [&] { motif::drawBall(c, 14); });
@@ -173,24 +184,21 @@ void drawMoth(Canvas& c) {
 }  // namespace
 
 void paperBedroom(Canvas& c) {
-    hangWallpaper(c, 2545, 3600, 0xf2a66c, 62, [&] {
-        c.flat(star({}, 8, 3.8).exact(), butter, .85);
-        c.flat(circle({31, 0}, 2.2), velvet, .4);
-    });
+    hangStarryPaper(c);
     const Shape pool = path("M 3156 218 C 3060 250 2984 320 2966 540 H 3556 C 3534 320 3440 250 3344 218 Z");
     c.haze(pool.scaled(1.1, {pendant.x, 460}), butter, 50, .6);
     for (const double spread : {1., .9, .78, .6}) c.flat(pool.stretched(spread, 1, pendant), 0xfff0c8, .4);
+    c.within(pool, [&] { c.faded(.13, [&] { hangStarryPaper(c); }); });
 }
 
 void furnishBedroom(Canvas& c) {
-    drawWindow(c, window);
-    drawCanopy(c);
+    drawCanopiedWindow(c);
     hangPicture(c, {2609, 300}, -4, {80, 112, oak, cream}, drawSampler);
-    put(c, drawMobile, {3070, 50}, 0, .95);
+
     drawShelf(c, {3392, 226}, 176);
     drawBooks(c, {3450, 160, 66, 66}, 8);
     put(c, drawTrophy, {3420, 226}, 0, .85);
-    put(c, drawIvy, {3544, 226});
+    put(c, drawIvy, {3544, 226}, 0, .9);
     drawRug(c, {3010, 742}, 420, 32, {velvet, coral, mustard, plum, brick});
     drawBed(c);
     put(c, drawToySquirrel, {2618, 752});
@@ -202,7 +210,7 @@ void furnishBedroom(Canvas& c) {
 
 void drawBedroomLamps(Canvas& c) {
     drawFairyLights(c, sagging({2570, 150}, {2810, 104}, 26));
-    drawFairyLights(c, sagging({2840, 104}, {3170, 56}, 26));
+    drawFairyLights(c, sagging({2840, 104}, {3190, 56}, 16));
     drawFairyLights(c, sagging({3300, 56}, {3570, 110}, 40));
     c.dashes(polyline({{pendant.x, 50}, {pendant.x, 130}}), bronze, 5, 7, 5);
     c.at({.at = pendant, .scale = 1.6, .stretch = {1.2, 1}}, [&] {
@@ -210,7 +218,8 @@ void drawBedroomLamps(Canvas& c) {
         c.flat(circle({0, 4}, 13), snow);
         drawLampshade(c, red);
     });
-    put(c, drawMoth, pendant + Point{-122, 14}, 50);
+    put(c, drawMobile, {3066, 98}, 0, .85);
+    put(c, drawMoth, pendant + Point{-64, 32}, 50);
     c.at(nightLight + Point{0, -92}, 2, .85, [&] { drawLampshade(c, teal); });
 }
 

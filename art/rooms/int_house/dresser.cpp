@@ -69,14 +69,14 @@ std::vector<Shape> continents() {
         path("M -16 -16 L -4 -34 L 32 -30 L 50 -10 L 38 14 L 22 36 L 10 -2 L -8 -4 Z"),
         path("M -8 -40 L 8 -54 L 26 -70 L 110 -72 L 170 -64 L 128 -42 L 106 -8 L 92 -22 L 78 -6 L 62 -26 L 30 -42 Z"),
         path("M 114 22 L 136 10 L 154 26 L 144 40 L 116 34 Z"),
-        motif::bone(44).rotated(-24).moved({-146, 14})};
+        motif::bone(56).rotated(-24).moved({-146, 14})};
 }
 
 /// What lies round the back is pressed flat against the rim.
 Shape onGlobe(const Shape& outline, double longitude) {
     const double middle = outline.bounds().centre().x;
     const double east = std::remainder(middle + longitude, 360) - middle;
-    return polygon(outline.points(3))
+    return polygon(blob(torn(outline, 2.5, 11).points(7)).points(2))
         .mapped([&](Point p) {
             const double across = std::sin(radians(std::clamp(p.x + east, -90., 90.)));
             return Point{across * std::cos(radians(p.y)), std::sin(radians(p.y))} * globeRadius;

@@ -135,7 +135,17 @@ void drawDoorway(Canvas& c) {
     c.piece(tufted(mat, 2, 4), biscuit);
     c.at({.at = {4537, 743}, .stretch = {1, .8}},
          [&] { c.flat(lettering("WIPE ALL FOUR", {}, {.size = 22, .face = Face::Black, .fit = 168}), cocoa); });
+    c.piece(path("M 4540 708 Q 4570 690 4600 698 Q 4630 704 4660 694 V 712 Q 4600 720 4540 708 Z"), dust,
+            {.shade = lavender});
     c.shadow({4800, 738}, 190, 22, .8);
+}
+
+/// He has outgrown it.
+void drawDogFlap(Canvas& c) {
+    const auto receding = [](Point p) { return p - Point{0, p.x * .12}; };
+    c.piece(archway({-50, -112, 100, 112}).mapped(receding), brass);
+    c.piece(archway({-41, -103, 82, 97}).mapped(receding), rust, {.lift = 0});
+    c.flat(motif::pawPrint(38).moved({0, -52}).mapped(receding), butter);
 }
 
 void drawCracks(Canvas& c) {
@@ -166,6 +176,11 @@ void furnishHall(Canvas& c) {
     put(c, drawTallClock, {4312, 716}, 1.5);
     put(c, drawPegs, {4452, 330}, -3);
     drawDoorway(c);
+    hangPicture(c, {4690, 146}, -7, {210, 62, walnut, parchment}, [](Canvas& motto) {
+        motto.flat(lettering("HOME IS WHERE\nYOU LEFT IT", {0, -9}, {.size = 15, .face = Face::Black, .jitter = .4}),
+                   velvet);
+        motto.bothSides(0, [&] { motto.flat(motif::pawPrint(18).moved({79, 0}), teal); });
+    });
     put(c, drawStickStand, {4452, 712}, 0, .9);
 }
 
@@ -192,12 +207,12 @@ void drawDoor(Canvas& c) {
         c.spray(leaf, rust, {4760, 480}, {4960, 720}, .55);
         c.stroke(leaf.moved({5, 0}), butter, 9, .8);
         for (const double y : {440, 650}) {
-            const Shape strap = polyline({{4940, y}, {4820, y + (y - 430) * .07}});
+            const Shape strap = polyline({{4940, y}, {4856, y + (y - 430) * .05}});
             c.piece(strip(strap, 22, 9).with(star(strap.pointAt(1), 17, 9, 4)), iron);
             rivets(c, strap, 30, 2.6, silver);
         }
-        for (const double x2 : {4700, 4709, 4718, 4746, 4755})
-            c.line(sagging({x2, 640}, {x2 + 6, 706}, 2), cream, 2.4, .8);
+        for (const double claw : {4682, 4691, 4700}) c.line(sagging({claw, 610}, {claw + 4, 680}, 2), cream, 2.4, .8);
+        put(c, drawDogFlap, {4784, 716});
     });
     c.piece(oval({4796, 340}, 50, 54), cream, {.shade = biscuit, .lift = 3});
     const Shape porthole = oval({4796, 340}, 39, 43);
@@ -208,7 +223,7 @@ void drawDoor(Canvas& c) {
     c.piece(box(4682, 500, 26, 74, 12), bronze);
     rivet(c, {4695, 524}, 16, red);
     c.flat(circle({4695, 554}, 3.5).with(box(4693, 554, 4, 11)), ink);
-    c.at({4806, 548}, 2, 1, [&] {
+    c.at({4796, 516}, 2, 1, [&] {
         metal(c, box(-52, -16, 104, 32, 5), bronze);
         c.flat(box(-42, -6, 84, 12, 3), peat);
         c.piece(path("M -26 -2 H 24 L 27 30 Q 16 20 12 34 Q 2 24 -4 40 L -23 44 Z"), snow, {.strength = .3});

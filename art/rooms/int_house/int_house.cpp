@@ -1,7 +1,12 @@
 #include "rooms/int_house/int_house.hpp"
 
+#include <array>
+
+#include "bake/parallel.hpp"
 #include "cast/pindrel.hpp"
 #include "cast/pindrel_bedtime.hpp"
+#include "cast/squirrel.hpp"
+#include "kit/paint/image_file.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/bedroom.hpp"
 #include "rooms/int_house/dresser.hpp"
@@ -10,6 +15,7 @@
 #include "rooms/int_house/hall.hpp"
 #include "rooms/int_house/shell.hpp"
 #include "rooms/int_house/sitting_room.hpp"
+#include "rooms/int_house/street.hpp"
 #include "rooms/int_house/study.hpp"
 #include "rooms/int_house/view.hpp"
 
@@ -20,6 +26,7 @@ using namespace indoors;
 namespace {
 
 constexpr Rect houseArea{5000, 768};
+constexpr std::array stretches{Rect{0, 0, 2048, 768}, Rect{2048, 0, 2048, 768}, Rect{4096, 0, 904, 768}};
 constexpr Rect passageMaskArea{0, 469, 274, 299};
 constexpr Point bedroomView{2338, 0};
 constexpr Point hallView{3872, -93};
@@ -40,9 +47,12 @@ void drawHouse(Canvas& c) {
                   {{1560, 580}, 340, 380},
                   {{2000, 480}, 260, 300},
                   {{2380, 440}, 290, 360},
-                  {{2800, 480}, 340, 460},
-                  {{3250, 430}, 440, 420},
-                  {{3250, 400}, 380, 260},
+                  {{2810, 480}, 310, 460},
+                  {{3500, 300}, 150, 200},
+                  {{3480, 600}, 150, 170},
+                  {{1480, 360}, 190, 190},
+                  {{3250, 470}, 420, 330},
+                  {{3250, 410}, 380, 200},
                   {{3800, 400}, 260, 340},
                   {{4080, 520}, 240, 300},
                   {{4500, 420}, 340, 400}});
@@ -64,8 +74,15 @@ void drawProofProps(Canvas& c, const Canvas& dresser) {
     drawGlobe(c);
     drawRecord(c);
     drawPindrel(c, pindrel::inBed(0));
+    c.at({.at = {3660, 745}, .mirror = true}, [&] { drawVizeruvorid(c); });
     for (const Point paws : {Point{345, 452}, {1956, 745}, {3099, 745}, {4200, 745}})
         c.at(paws, 0, 1, [&] { drawPindrel(c); });
+}
+
+/// One palette is too few colours for two rooms: the lamplight would come out in blotches.
+void saveInFullColour(Tray& tray, const std::string& stem, const Image& image) {
+    tray.put(stem + "@2x.png", [&](const auto& file) { writeImage(file, image, Colours::Exact); });
+    tray.put(stem + ".png", [&](const auto& file) { writeImage(file, image.halved(), Colours::Exact); });
 }
 
 void bakeHouse(Tray& tray) {
@@ -82,18 +99,20 @@ void bakeHouse(Tray& tray) {
         stampView(c, view, doorView);
         c.stamp(house);
     };
-    savePictures(tray, {partOf("Int_BG1.png", house, {0, 0, 2048, 768}),
-                        partOf("Int_BG2.png", house, {2048, 0, 2048, 768}),
-                        partOf("Int_BG3.png", house, {4096, 0, 904, 768}),
-                        partOf("Int_PassageMask.png", house, passageMaskArea),
-                        partOf("Int_Sky.jpg", view, viewArea),
-                        partOf("Int_Dresser.png", dresser, dresserArea),
-                        partOf("Int_DrawerMask.png", dresser, drawerMaskArea),
-                        drawer("Int_TopDrawer.png", 0),
-                        drawer("Int_MiddleDrawer.png", 1),
-                        drawer("Int_BottomDrawer.png", 2),
-                        {asset("Int_Shadow.png"), passageShadowArea, drawPassageShadow},
-                        {asset("Int_Door.jpg"), doorArea, doorAgainstSky}});
+    savePictures(tray, {
+
+                           partOf("Int_PassageMask.png", house, passageMaskArea),
+                           partOf("Int_Sky.jpg", view, viewArea),
+                           partOf("Int_Dresser.png", dresser, dresserArea),
+                           partOf("Int_DrawerMask.png", dresser, drawerMaskArea),
+                           drawer("Int_TopDrawer.png", 0),
+                           drawer("Int_MiddleDrawer.png", 1),
+                           drawer("Int_BottomDrawer.png", 2),
+                           {asset("Int_Shadow.png"), passageShadowArea, drawPassageShadow},
+                           {asset("Int_Door.jpg"), doorArea, doorAgainstSky}});
+    parallelFor(stretches.size(), [&](std::size_t k) {
+        saveInFullColour(tray, asset("Int_BG" + std::to_string(k + 1)), house.cropped(stretches[k]).image());
+    });
     saveProof(tray, "int_house.png", houseArea, [&](Canvas& c) {
         for (const Point at : {bedroomView, hallView, doorView}) stampView(c, view, at);
         c.stamp(house);
@@ -105,8 +124,11 @@ void bakeHouse(Tray& tray) {
 
 void addHouseInterior(Cookbook& cookbook) {
     cookbook.add("rooms/int_house", bakeHouse, 20);
-    cookbook.add("sheets/globe", bakeGlobeSheet);
-    cookbook.add("sheets/record", bakeRecordSheet);
+    cookbook.add(
+        "rooms/int_house_street",
+        [](Tray& tray) { savePicture(tray, asset("Ext_Neighborhood.jpg"), street::screen, street::drawAsleep); }, 3);
+    cookbook.add("rooms/int_house_globe", bakeGlobeSheet);
+    cookbook.add("rooms/int_house_record", bakeRecordSheet);
 }
 
 }  // namespace art

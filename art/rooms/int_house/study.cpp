@@ -50,11 +50,13 @@ void drawPassage(Canvas& c) {
 }
 
 void drawScrapeMarks(Canvas& c) {
-    for (const double y : {728, 736, 744, 749}) {
-        const Shape scrape = sagging({730, y}, {872 - (749 - y), y + 1}, 1.5);
-        c.line(scrape.moved({0, 2}), peat, 3, .6);
-        c.line(scrape, sand, 3.4);
+    for (const Rect run : {Rect{740, 747, 132, 2}, Rect{776, 753, 70, 1}, Rect{750, 735, 104, -1},
+                           Rect{796, 741, 68, 1}, Rect{744, 716, 112, 1}}) {
+        const Shape scrape = sagging(run.topLeft(), run.at(1, 1), 1.5);
+        c.line(scrape.moved({0, 1.5}), peat, 2.4, .6);
+        c.line(scrape, butter, 2.8);
     }
+
     for (const double y : {454, 461, 467}) c.line(sagging({750, y}, {866, y}, 1), moss, 2.4, .7);
     for (int step = 0; step < 6; ++step) {
         c.at({.at = {900 + 44 * step, 748 + step % 2 * 10}, .stretch = {1, .45}},
@@ -114,8 +116,10 @@ void drawSpade(Canvas& c) {
 void drawMouseDoor(Canvas& c) {
     c.cut(archway({-19, -44, 38, 44}), spruce, 1);
     c.flat(archway({-14, -39, 28, 39}), gold);
-    c.flat(circle({-6, -25}, 6).with(circle({7, -25}, 6)).with(oval({0, -14}, 8, 9)).with(oval({0, -3}, 9, 3)), cocoa);
-    for (const double eye : {-3, 3}) c.flat(circle({eye, -16}, 1.7).exact(), snow);
+    c.line("M 6 -2 C 26 6 22 -12 36 -6", rose, 2);
+    c.cut(path("M -7 0 Q -8 -10 -4 -15 L -18 -19 Q -8 -28 2 -25 C 12 -18 13 -6 10 0 Z").exact(), ash, 1);
+    c.cut(circle({3, -27}, 5).exact(), rose, 1);
+    for (const Point dot : {Point{-7, -21}, {-18, -19}}) c.flat(circle(dot, 1.4).exact(), ink);
     c.glow({0, 8}, 34, 9, gold, .7);
 }
 
@@ -133,8 +137,9 @@ void paperStudy(Canvas& c) {
 
 void furnishStudy(Canvas& c) {
     drawPassage(c);
-    drawScrapeMarks(c);
     c.shadow({600, 746}, 240, 12, .6);
+    drawScrapeMarks(c);
+
     drawBookcase(c);
     hangPicture(c, {540, 160}, -2, {230, 108, walnut, parchment}, drawBurialMap);
     hangPicture(c, {772, 272}, 4, {108, 130, brass, rose, true}, [](Canvas& picture) {

@@ -2,6 +2,8 @@
 
 #include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_house/street.hpp"
+#include "rooms/moon/sky.hpp"
 
 namespace art::indoors {
 
@@ -11,51 +13,18 @@ namespace {
 
 constexpr double divide = 340;  ///< Behind a wall wherever the picture is put.
 
-void drawStars(Canvas& c) {
-    c.haze(strip(path("M 0 120 Q 450 300 904 520"), 110, 150), periwinkle, 60, .35);
-    Dice dice(6);
-    for (const Point at : dice.scatter({904, 640}, 620)) c.flat(circle(at, dice.between(.5, 1.5)).exact(), cream, .85);
-    for (const Point at : dice.scatter({904, 560}, 34)) {
-        c.glow(at, 13, 13, gold, .4);
-        c.flat(star(at, dice.between(4, 7), 1.7, 4).exact(), butter);
-    }
-    const Shape constellation = polygon({{-26, -8},
-                                         {26, -8},
-                                         {42, -22},
-                                         {56, -10},
-                                         {46, 0},
-                                         {56, 12},
-                                         {40, 22},
-                                         {26, 8},
-                                         {-26, 8},
-                                         {-42, 22},
-                                         {-56, 10},
-                                         {-46, 0},
-                                         {-56, -12},
-                                         {-40, -22}})
-                                    .rotated(-18)
-                                    .moved({487, 440});
-    c.stroke(constellation.exact(), lilac, 1, .55);
-    for (const Point at : constellation.contours[0]) c.flat(star(at, 4.5, 1.7, 4).exact(), snow);
-    c.flat(strip(path("M 534 296 Q 500 304 466 334"), .3, 3.5).exact(), butter, .7);
-    c.flat(star({464, 335}, 9, 4).exact(), gold);
-}
-
-void drawEarth(Canvas& c) {
-    c.glow({}, 96, 96, azure, .55);
-    const Shape ball = circle({}, 50);
-    c.cut(ball, azure, 0);
-    c.within(ball, [&] {
-        for (const Shape& land : {oval({-24, -22}, 24, 17, .8), oval({-8, 18}, 14, 25, .7), oval({38, -8}, 17, 26, .8)})
-            c.cut(land, grass, 1);
-        c.line("M -48 0 Q -24 -6 2 -2 M 4 -36 Q 20 -38 34 -30 M 8 26 Q 26 22 42 24", snow, 5);
-    });
-    c.rim(ball, navy, 20, .7);
+void drawHeavens(Canvas& c) {
+    drawMilkyWay(c, path("M 0 120 Q 450 300 904 520"), 130);
+    drawStars(c, {904, 600}, 6);
+    const Shape bone = polygon(
+        {{-30, -9}, {30, -9}, {50, -26}, {58, 0}, {50, 26}, {30, 9}, {-30, 9}, {-50, 26}, {-58, 0}, {-50, -26}});
+    drawConstellation(c, bone.rotated(-18).moved({487, 456}));
+    drawComet(c, path("M 548 278 Q 500 296 460 338"));
 }
 
 void drawMoonscape(Canvas& c) {
-    c.spray(box(-8, 0, 400, 600), rose, {0, 440}, {0, 570}, .55);
-    c.at({200, 404}, 0, .88, [&] { drawEarth(c); });
+    c.spray(box(-8, 0, 400, 600), coral, {0, 440}, {0, 570}, .65);
+    drawEarth(c, {198, 406}, 42);
     for (const Point peak : {Point{168, 506}, {30, 500}, {270, 488}, {104, 478}, {222, 520}}) {
         c.piece(torn(rounded({peak, peak + Point{84, 100}, peak + Point{-76, 100}}, 10), 3), slate, {.shade = mauve});
         c.flat(polygon({peak + Point{0, 5}, peak + Point{80, 100}, peak + Point{14, 100}, peak + Point{-6, 44},
@@ -73,10 +42,7 @@ void drawMoonscape(Canvas& c) {
 
 /// Somebody in a top hat is watching the house.
 void drawMoonrise(Canvas& c) {
-    constexpr Point moon{487, 618};
-    c.glow(moon, 150, 110, butter, .5);
-    c.piece(circle(moon, 54), 0xfff2c4, {.shade = gold, .strength = .4, .lift = 0});
-    for (const Point crater : {Point{-32, -16}, {26, -30}, {38, 4}}) c.flat(oval(moon + crater, 8, 7, .3), biscuit, .5);
+    street::drawFullMoon(c, {487, 614}, 56);
     for (const double x : {350, 412, 560}) {
         const double eaves = 660 + 8 * std::sin(x);
         c.cut(path("M 0 120 V 0 H -6 L 28 -30 L 42 -18 V -32 H 50 V -10 L 62 0 H 56 V 120 Z").moved({x, eaves}), navy,
@@ -99,7 +65,7 @@ void drawView(Canvas& c) {
     c.fill(night);
     c.spray(all, 0x3a3a7c, {0, 140}, {0, 520}, .9);
     c.spray(all, plum, {0, 440}, {0, 700}, .8);
-    drawStars(c);
+    drawHeavens(c);
     c.within(box(-8, 0, divide + 8, 776), [&] { drawMoonscape(c); });
     c.within(box(divide, 0, 580, 776), [&] { drawMoonrise(c); });
 }

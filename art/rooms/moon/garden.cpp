@@ -98,6 +98,29 @@ void drawBush(Canvas& c, Point foot, double radius) {
     }
 }
 
+/// Three worn flagstones on a bed of cobbles.
+void drawStep(Canvas& c, double half, int seed) {
+    Dice dice(seed + 20);
+    const Shape riser = box(7 - half, 16, 2 * half - 14, 22);
+    c.piece(riser, 0xa8707a, {.shade = wine, .from = Point{0, 40}, .to = Point{0, 18}});
+    for (double x = 20 - half; x < half - 20; x += dice.between(20, 34))
+        c.flat(oval({x, 31}, dice.between(7, 11), 4.5, .4), rose, .5);
+    const double joints[] = {-half, -half * dice.between(.15, .55), half * dice.between(.15, .55), half};
+    c.flat(box(10 - half, -2, 2 * half - 20, 20), walnut);
+    for (int k = 2; k >= 0; --k) {
+        const double left = joints[k] + 1;
+        const double right = joints[k + 1] - 1;
+        const double nose = 22 + dice.spread(2);
+        const Shape slab =
+            rounded({{left * .93, -3}, {right * .93, -3}, {right, 12}, {right, nose}, {left, nose}, {left, 12}}, 6);
+        c.cut(slab, mix(sand, dice.pick({cream, peach, biscuit}), .5), 3);
+        c.within(slab, [&] { c.flat(box(left, 16, right - left, 14), oak, .55); });
+        c.spray(slab, mauve, {0, 8}, {0, -8}, .5);
+    }
+    const Point weed{half * dice.pick({-.98, .98}), 38};
+    c.piece(path("M -12 0 L -15 -16 L -5 -7 L -2 -24 L 3 -8 L 14 -18 L 10 0 Z").moved(weed), grass, {.lift = 1});
+}
+
 void drawMilk(Canvas& c) {
     c.piece(path("M -8 0 L -8 -20 L -4 -28 L -4 -34 L 4 -34 L 4 -28 L 8 -20 L 8 0 Z"), snow, {.shade = slate});
     c.cut(box(-5, -37, 10, 4, 1), red, .6);
@@ -131,20 +154,15 @@ void drawLawn(Canvas& c, Plot plot) {
 }
 
 void drawSteps(Canvas& c, int first, int last) {
-    Dice dice(5);
     for (int step = last; step >= first; --step) {
-        const double half = 112 + 5 * step;
-        const Point top{1.9 * step * step, 35. * step - 2};
-        const double turn = step < 3 ? dice.spread(.7) : (step % 2 == 0 ? -1.6 : 1.8);
-        c.at(top, turn, 1, [&] {
+        constexpr double tilts[] = {0, .6, -.8, 1.6, -2, 1.8};
+        c.at({1.9 * step * step, 35. * step - 2}, tilts[step], 1, [&] {
+            const double half = 112 + 5 * step;
             if (step == last) c.shadow({16, 38}, half + 26, 10, .6);
-            bricks(c, box(6 - half, 14, 2 * half - 12, 24), clay, cocoa, {.pitch = 12, .seed = step});
-            c.piece(rounded({{10 - half, -2}, {half - 10, -2}, {half, 13}, {half, 20}, {-half, 20}, {-half, 13}}, 4),
-                    sand, {.shade = clay, .strength = .5, .lift = 3});
-            c.line(polyline({{4 - half, 13}, {half - 4, 13}}), cream, 2, .7);
-            if (step == 0) c.piece(polygon({{-58, 0}, {58, 0}, {66, 13}, {-66, 13}}), velvet, {.lift = 1});
+            drawStep(c, half, step);
         });
     }
+    if (first == 0) c.piece(polygon({{-58, -2}, {58, -2}, {66, 12}, {-66, 12}}), velvet, {.lift = 1});
 }
 
 void drawPicket(Canvas& c) {

@@ -66,10 +66,12 @@ void drawValley(Canvas& c) {
     drawMoonscape(c, {-20, horizon, 1540, 270}, 3);
     drawDistantForest(c);
     c.at({1410, 462}, 0, .55, [&] { drawDistantParty(c); });
-    strata(c, torn(path("M 1290 530 Q 1330 510 1338 470 L 1380 456 L 1470 460 L 1476 420 L 1520 412 L 1520 536 Z"), 3),
-           {0xa8688a, mauve, 0xb87890}, {.pitch = 15});
-    drawCraterCone(c, {1330, 566}, 40, 44, {lavender, slate, dusk});
-    drawRocks(c, {1466, 612}, 76);
+    const Shape mesa =
+        torn(path("M 1290 530 Q 1330 510 1338 470 L 1380 456 L 1470 460 L 1476 420 L 1520 412 L 1520 536 Z"), 3);
+    strata(c, mesa, {0xa8688a, mauve, 0xb87890}, {.pitch = 15});
+    c.spray(mesa, violet, {0, 450}, {0, 536}, .85);
+    drawCraterCone(c, {1316, 556}, 32, 36, {lavender, slate, dusk});
+
     drawRocks(c, {34, 640}, 70);
 }
 

@@ -1,5 +1,6 @@
 #include "rooms/moon/oak.hpp"
 
+#include "cast/squirrel.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/moon/festoons.hpp"
 
@@ -72,25 +73,32 @@ void drawWood(Canvas& c) {
                        dice);
         }
     });
+    c.spray(all, 0x3a2030, {-60, 0}, {260, 0}, .6);
+    for (const char* hollow :
+         {"M -70 -480 Q -110 -400 -150 -300", "M 0 -470 Q 10 -400 -6 -340", "M 110 -490 Q 130 -420 150 -380",
+          "M -150 -120 Q -170 -40 -230 -8", "M 160 -130 Q 180 -40 250 -6"})
+        c.within(all, [&] { c.haze(strip(path(hollow), 8, 4, 22), peat, 9, .6); });
     c.rim(all, peat, 60, .75, {1, .7});
     c.rim(all, ginger, 16, .55, {-1, -.3});
     c.spray(all, 0x2c2230, {0, -400}, {0, -720}, .7);
 }
 
-void drawClump(Canvas& c, Point centre, double radius, Colour leaf, Dice& dice) {
+/// `lit` is how much of the lanterns' light reaches it.
+void drawClump(Canvas& c, Point centre, double radius, Colour leaf, double lit, Dice& dice) {
     const Shape heart = oval(centre, radius, radius * .56, .35);
     const Shape clump = scalloped(heart, 12, 34);
-    c.cut(clump, leaf, 5);
+    c.cut(clump, leaf.darker(.4), 5);
     c.rim(clump, spruce.darker(.3), radius * .42, .7);
     std::vector<Point> places = heart.points(24);
-    for (const Point place : dice.scatter(heart.bounds(), static_cast<int>(radius * radius / 330)))
+    for (const Point place : dice.scatter(heart.bounds(), static_cast<int>(radius * radius / 150)))
         if (heart.contains(place)) places.push_back(place);
     for (const Point place : places) {
         const Point out = place - centre;
-        const double light = std::clamp(.3 - (out.x * .25 + out.y * .6) / radius + dice.spread(.2), 0., 1.);
-        const double turn = (out + Point{0, radius * .3}).angle() + dice.spread(30);
+        // The lanterns light it from below.
+        const double light = std::clamp(.35 + (out.y * .8 - out.x * .15) / radius + dice.spread(.25), 0., 1.);
+        const double turn = (out + Point{0, radius * .8}).angle() + dice.spread(30);
         c.at(place, turn, dice.between(.7, 1.05),
-             [&] { drawLeaf(c, mix(leaf.darker(.16), mix(leaf, lime, .5), light)); });
+             [&] { drawLeaf(c, mix(leaf.darker(.3), mix(leaf, mustard, lit), light)); });
     }
 }
 
@@ -99,7 +107,7 @@ void drawFarLeaves(Canvas& c) {
     for (double angle = 184; angle < 360; angle += 11) {
         for (const double reach : {1., .62, .25}) {
             const Point spoke = polar(reach, angle);
-            drawClump(c, {spoke.x * 960 - 40, spoke.y * 640 - 640}, dice.between(160, 210), 0x23443f, dice);
+            drawClump(c, {spoke.x * 960 - 40, spoke.y * 640 - 640}, dice.between(160, 210), 0x193640, .14, dice);
         }
     }
 }
@@ -119,26 +127,51 @@ void drawNearLeaves(Canvas& c) {
                                {-880, -740},
                                {-170, -760},
                                {190, -700}})
-        drawClump(c, centre, dice.between(190, 230), 0x44703f, dice);
+        drawClump(c, centre, dice.between(190, 230), 0x2f6048, .42, dice);
     for (const Point centre : {Point{-1100, -600}, {-690, -640}, {-400, -620}, {-960, -476}, {300, -520}, {700, -590}})
-        drawClump(c, centre, dice.between(84, 124), 0x5c8442, dice);
+        drawClump(c, centre, dice.between(84, 124), 0x467448, .62, dice);
+}
+
+void drawGnarls(Canvas& c) {
+    for (const auto& [centre, turn] : {std::pair{Point{-290, -462}, 8.},
+                                       {{-590, -528}, 10.},
+                                       {{-150, -520}, 52.},
+                                       {{-142, -226}, 94.},
+                                       {{214, -62}, 50.}}) {
+        c.at(centre, turn, 1, [&] {
+            c.piece(path("M -40 0 Q 0 -30 40 0 Q 0 28 -40 0 Z"), bark, {.shade = peat, .lift = 1.5});
+            c.stroke(oval({}, 17, 9, .2), oak, 2, .7);
+            c.flat(oval({1, 0}, 10, 5, .3), peat);
+        });
+    }
+    for (const char* root : {"M -150 -150 C -170 -70 -200 -30 -270 4", "M 140 -130 C 150 -60 170 -24 220 8"}) {
+        const Shape buttress =
+            strip(path(root), [](double t) { return 2 + 44 * std::sin(radians(180 * std::pow(t, 1.5))); });
+        c.within(trunk(), [&] { c.haze(buttress, clay, 8, .4); });
+        c.line(path(root).moved({22, 0}).part(.1, .85), peat, 7, .5);
+    }
+}
+
+/// He carved it himself.
+void drawInitials(Canvas& c) {
+    const Shape heart = path("M 0 28 C -52 -6 -22 -42 0 -16 C 22 -42 52 -6 0 28 Z");
+    c.flat(heart, biscuit.darker(.2));
+    c.rim(heart, peat, 4, .8, {-.6, -1});
+    c.flat(lettering("V+V", {0, -2}, {.size = 16, .face = Face::Black, .jitter = 1}), cocoa);
 }
 
 void drawKnotWindow(Canvas& c, Point centre, double radius) {
     c.glow(centre, radius * 3.2, radius * 3.2, gold, .45);
-    c.piece(oval(centre, radius * 1.3, radius * 1.5, .25), clay, {.lift = 3});
-    const Shape glass = oval(centre, radius * .9, radius * 1.1, .12);
-    c.flat(glass, butter);
-    c.within(glass, [&] {
-        c.spray(glass, orange, centre - Point{0, radius}, centre + Point{0, radius}, .7);
-        c.at(centre + Point{2, radius * 1.15}, 0, radius / 30, [&] {
-            c.flat(path("M -6 0 C -30 -8 -26 -44 -14 -42 C -6 -40 -12 -22 -4 -18 L 0 -30 L 0 -48 L 7 -40 L 20 -32 L 12 "
-                        "-25 L 14 "
-                        "0 Z"),
-                   cocoa, .85);
+    c.at({.at = centre, .scale = radius / 30, .mirror = centre.x > 0}, [&] {
+        c.piece(oval({}, 40, 46, .25), oak, {.lift = 3});
+        const Shape glass = oval({}, 29, 35, .12);
+        c.piece(glass, butter, {.shade = orange, .lift = 0});
+        c.within(glass, [&] {
+            c.tinted(cocoa, .92, [&] { c.at({4, 38}, 0, .44, [&] { drawSquirrel(c, {}, {.helmet = false}); }); });
         });
+        c.rim(glass, cocoa, 5, .7, {-.5, -1});
+        wood(c, box(-36, 33, 72, 9, 3), clay);
     });
-    c.rim(glass, cocoa, 5, .7, {-.5, -1});
 }
 
 }  // namespace
@@ -146,13 +179,15 @@ void drawKnotWindow(Canvas& c, Point centre, double radius) {
 void draw(Canvas& c) {
     drawFarLeaves(c);
     drawWood(c);
+    drawGnarls(c);
     drawNearLeaves(c);
 }
 
 void drawTrimmings(Canvas& c) {
-    drawKnotWindow(c, {-96, -380}, 27);
-    drawKnotWindow(c, {104, -330}, 22);
-    drawKnotWindow(c, {52, -500}, 20);
+    c.at({142, -186}, 8, 1, [&] { drawInitials(c); });
+    drawKnotWindow(c, {-104, -346}, 31);
+    drawKnotWindow(c, {112, -322}, 25);
+    drawKnotWindow(c, {66, -520}, 26);
     const Shape lowBoughs = curve({{-1120, -570},
                                    {-880, -540},
                                    {-600, -520},
@@ -169,14 +204,14 @@ void drawTrimmings(Canvas& c) {
         for (const double side : {-1, 1}) drawFairyLights(c, sagging({side * half, y}, {-40, y - 50}, 70), 1.2);
     }
     Dice dice(4);
-    for (const double along : {.03, .115, .2, .28, .355, .42, .66, .76, .86, .95}) {
+    for (const double along : {.075, .15, .22, .29, .355, .41, .67, .76, .86, .95}) {
         const double drop = dice.between(90, 190);
         drawLantern(c, lowBoughs.pointAt(along), drop, dice.between(.9, 1.3));
     }
 }
 
 void drawLeaf(Canvas& c, Colour colour) {
-    static const Shape leaf =
+    const Shape leaf =
         path("M 0 0 Q 6 -11 12 -5 Q 19 -17 25 -7 Q 34 -14 36 -5 Q 52 0 36 5 Q 34 14 25 7 Q 19 17 12 5 Q 6 11 0 0 Z");
     c.cut(leaf, colour, 1.4);
     c.flat(polygon({{0, -.8}, {38, 0}, {0, .8}}).exact(), colour.darker(.35));

@@ -38,7 +38,7 @@ void drawSky(Canvas& c, Rect area, const Sky& sky) {
     c.flat(all, night);
     c.spray(all, dusk, above(820), above(260), 1);
     c.spray(all, sky.low, above(400), above(50), 1);
-    c.spray(all, sky.afterglow, above(210), above(-50), .7);
+    c.spray(all, sky.afterglow, above(210), above(-50), .6);
 
     Dice dice(sky.seed);
     for (double x = area.x; x < area.right(); x += dice.between(120, 260)) {

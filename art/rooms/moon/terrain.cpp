@@ -86,9 +86,9 @@ void drawPlain(Canvas& c, Rect area, const Soil& soil, int seed) {
                  .from = band.topLeft() - Point{0, 12},
                  .to = band.topLeft() + Point{0, 40 + 190 * top}});
         const Soil local{colour.lighter(.22), colour, soil.dark};
-        for (double x = area.x + dice.between(0, 200); x < area.right() && top < .5; x += dice.between(150, 420)) {
+        for (double x = area.x + dice.between(0, 200); x < area.right() && top < .1; x += dice.between(110, 300)) {
             const Point place{x, band.y + dice.between(2, 14)};
-            drawCrater(c, place, dice.between(12, 28) * (1 + 1.5 * top), local);
+            drawCrater(c, place, dice.between(14, 30), local);
         }
     }
     drawRipples(c, {area.x, area.y + 20, area.width, area.height - 20}, soil, dice);
@@ -155,6 +155,7 @@ void drawRock(Canvas& c, Point foot, double width, double height, const Soil& so
             c.flat(oval(pit, size, size * .75), mix(soil.dark, soil.middle, .3));
         }
     });
+    if (width > 60) c.rim(rock, soil.dark, width * .16, .5);
     c.spray(rock, soil.dark, foot - Point{width * .1, height * .6}, foot + Point{0, 4}, .55);
 }
 

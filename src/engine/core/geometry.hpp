@@ -25,6 +25,10 @@ struct Rect {
     double width = 0;
     double height = 0;
 
+    static constexpr Rect centredAt(Point centre, Size size) {
+        return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    }
+
     [[nodiscard]] constexpr double right() const { return x + width; }
     [[nodiscard]] constexpr double bottom() const { return y + height; }
     [[nodiscard]] constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
