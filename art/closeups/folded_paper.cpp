@@ -63,7 +63,7 @@ Point FoldedPaper::grip(End end) const {
 }
 
 void FoldedPaper::draw(Canvas& c, std::optional<End> lifted) const {
-    if (lifted) c.glow(grip(*lifted), 135, 125, gold, 1);
+    if (lifted) c.glow(grip(*lifted), 140, 130, butter, 1.5);
     for (const Leaf& leaf : leaves_) leaf.draw(c, lifted);
 }
 
@@ -134,8 +134,7 @@ void FoldedPaper::Leaf::drawLooseEnd(Canvas& c, const Edge& edge, bool lifted) c
                                 {dogEar + 4, fold - 8},
                                 {dogEar - 3, halfWidth - 22},
                                 {dogEar, halfWidth}});
-    c.piece(polygon(corner.contours[0]).mapped(onEnd), edge.loose == End::Red ? blush : snow,
-            {.shade = slate, .strength = .4, .lift = 4});
+    c.piece(polygon(corner.contours[0]).mapped(onEnd), gold, {.shade = orange, .strength = .5, .lift = 4});
 }
 
 void FoldedPaper::Leaf::draw(Canvas& c, std::optional<End> lifted) const {

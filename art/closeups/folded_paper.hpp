@@ -27,7 +27,7 @@ public:
     /// Where a finger would take hold of that end.
     [[nodiscard]] Point grip(End end) const;
 
-    /// The `lifted` end has its corner turned up, and catches the light.
+    /// The `lifted` end has a gold corner turned up, and catches the light.
     void draw(Canvas& c, std::optional<End> lifted = {}) const;
 
     /// The spots and stars, for an area of paper that `place` takes to where it lies.

@@ -25,12 +25,10 @@ void drawButton(Canvas& c, Colour colour) {
     c.piece(circle({}, 18).exact(), colour, {.strength = .45, .lift = .8});
 }
 
-void drawClose(Canvas& c, Colour bones, Colour ground) {
+void drawClose(Canvas& c, Colour cross, Colour ground) {
     c.flat(circle({}, 19.5).exact(), ground);
-    c.flat(ring({}, 18.3, 16.5).exact(), bones);
-    Shape bone = box(-10, -2.3, 20, 4.6);
-    for (const Point knuckle : {Point{-10, -2}, {-10, 2}, {10, -2}, {10, 2}}) bone = bone.with(circle(knuckle, 2.8));
-    for (const double turn : {45, -45}) c.flat(bone.rotated(turn).exact(), bones);
+    c.flat(ring({}, 18.3, 16.5).exact(), cross);
+    c.bothSides(0, [&] { c.stroke(polyline({{-7, -7}, {7, 7}}).exact(), cross, 4.4); });
 }
 
 void drawSpeaker(Canvas& c, bool on) {

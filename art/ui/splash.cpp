@@ -157,7 +157,8 @@ void drawSplash(Canvas& c) {
                                    {656, 138},
                                    {586, 158},
                                    {574, 178},
-                                   {540, 142}}));
+                                   {540, 142}})
+                             .moved({-8, 14}));
     drawMobile(c);
     c.at({908, 270}, 10, .42, [&] { drawCapsule(c, {.legs = 0, .parachute = 1, .crewed = true}); });
     drawCloud(c, {520, 660}, 190, 42, mauve);
@@ -169,7 +170,7 @@ void drawSplash(Canvas& c) {
     drawTitle(c);
     drawAngler(c);
     drawSleepingStreet(c);
-    drawCloud(c, {60, 640}, 170, 52, slate);
+    drawCloud(c, {60, 640}, 170, 60, slate);
     drawCloud(c, {340, 712}, 220, 58, lavender);
     drawCloud(c, {470, 780}, 170, 44, slate);
     drawCloud(c, {40, 750}, 220, 52, dust);
