@@ -55,15 +55,16 @@ void drawWashing(Canvas& c) {
         double along;
         const char* outline;
         Colour colour;
+        void (*print)(Canvas&, const Shape&, Colour, const Lay&) = stripes;
     };
-    for (const auto& [along, outline, colour] : {
+    for (const auto& [along, outline, colour, print] : {
              Garment{.3, "M -7 0 L -7 -34 Q -6 -44 6 -46 L 20 -48 Q 26 -40 18 -35 L 7 -32 L 7 0 Z", coral},
-             {.54, "M -19 0 L -25 -38 L -5 -42 L 0 -22 L 7 -42 L 26 -37 L 19 0 Z", cream},
+             {.54, "M -19 0 L -25 -38 L -5 -42 L 0 -22 L 7 -42 L 26 -37 L 19 0 Z", cream, polkaDots},
              {.8, "M -7 0 L -9 -30 Q -8 -40 4 -42 L 18 -44 Q 24 -36 16 -31 L 5 -28 L 7 0 Z", gold},
          }) {
         c.at(line.pointAt(along), 12, 1, [&] {
             c.piece(path(outline), colour, {.strength = .4});
-            (colour == cream ? polkaDots : stripes)(c, path(outline), colour == cream ? red : cream, {.pitch = 11});
+            print(c, path(outline), colour == cream ? red : cream, {.pitch = 11});
             c.cut(box(-2, -6, 4, 13, 1), oak, 1);
         });
     }
