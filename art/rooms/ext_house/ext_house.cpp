@@ -6,6 +6,7 @@
 #include "rooms/moon/homestead.hpp"
 #include "rooms/moon/house.hpp"
 #include "rooms/moon/proof.hpp"
+#include "rooms/moon/sky.hpp"
 #include "rooms/moon/terrain.hpp"
 
 namespace art {
@@ -85,6 +86,13 @@ void drawBootPrints(Canvas& c) {
     }
 }
 
+/// The first pan has to say where we are, and never sees the Earth that hangs low on the right. So it gets one of its
+/// own, too high to be seen from the ground.
+void drawSkyAbove(Canvas& c) {
+    homestead::drawSky(c);
+    drawEarth(c, {810, -430}, 118);
+}
+
 void drawGround(Canvas& c) {
     homestead::drawValley(c);
     c.haze(path("M 200 600 L 1200 540 L 1330 620 L 1200 690 L 100 690 Z"), dusk, 22, .5);
@@ -103,7 +111,7 @@ void drawGround(Canvas& c) {
 }
 
 void bakeRoom(Tray& tray) {
-    const Canvas sky = painted(homestead::skyArea, homestead::drawSky);
+    const Canvas sky = painted(homestead::skyArea, drawSkyAbove);
     const Canvas ground = painted(lowerBand, drawGround);
     saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(upperBand));
     saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(lowerBand), 3);
