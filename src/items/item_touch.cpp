@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/boot_rules.hpp"
+#include "quarnel/touch_pause.hpp"
 
 namespace pindrel {
 
@@ -139,14 +140,14 @@ bool ItemTouch::dropOnItem(ItemDrag& drag, Item partner, Item product) {
 }
 
 Script ItemTouch::combine(Item first, Item second, Item product) {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     inventory_.tempHide();
     // All in one step, so that no save holds neither the parts nor the product.
     game_.invRemoveItem(first);
     game_.invRemoveItem(second);
     game_.invAddItem(product, Arrival::Silent);
     co_await game_.veskTimer(300ms);
-    if (lock == game_.lastTouchLock()) {
+    if (!pause.isOvertaken()) {
         game_.showInventory(product);
     } else {
         // The hero's walk has led into a cut-scene meanwhile, and the arrival would hand touch back in the middle of
@@ -180,7 +181,7 @@ bool ItemTouch::dropBoot(ItemDrag& drag) {
 
 Script ItemTouch::takeOff(ItemDrag& drag) {
     const Item item = drag.row.item;
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     if (item == Item::BowTie || item == Item::Gumstache) {
         game_.player->takeOff(item == Item::BowTie ? Costume::BowTie : Costume::Mustache);
     } else {
@@ -188,7 +189,6 @@ Script ItemTouch::takeOff(ItemDrag& drag) {
         game_.player->leaveBoot();
     }
     co_await drag.brighten();
-    game_.allowTouch(lock);
 }
 
 bool ItemTouch::dropClockDial(ItemDrag& drag) {

@@ -1,5 +1,7 @@
 #include "quarnel/settings_menu.hpp"
 
+#include "quarnel/touch_pause.hpp"
+
 namespace pindrel {
 
 namespace {
@@ -99,28 +101,23 @@ void SettingsMenu::listen(Node& control, Callback action) {
 }
 
 Script SettingsMenu::switchTrack() {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     const double otherEnd = strip_.settingsIcon.x + (game_.gameSettings.restoredMusic ? -knobTravel_ : knobTravel_);
     co_await knob_->to({.x = otherEnd}, 200ms, Ease::InOutQuad);
     game_.swapMusic();
     game_.saveSettings();
     trackName_->setText(trackName(game_.gameSettings.restoredMusic));
     game_.refreshAudio();
-    game_.allowTouch(lock);
 }
 
 Script SettingsMenu::askToRestart(Image& icon) {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     icon.to({.rotation = -360}, 300ms, Ease::InOutQuad);
     co_await after(350ms);
     icon.rotation = 0;
-    game_.confirm(*this, "Restart Adventure", "Are you sure?", [this, &icon, lock](bool confirmed) {
-        if (confirmed) {
-            icon.setFile(picture("_ResetOff.png"));
-            game_.resetGame();
-        }
-        game_.allowTouch(lock);
-    });
+    co_await game_.confirm(*this, "Restart Adventure", "Are you sure?");
+    icon.setFile(picture("_ResetOff.png"));
+    game_.resetGame();
 }
 
 }  // namespace pindrel

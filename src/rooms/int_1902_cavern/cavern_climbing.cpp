@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quarnel/touch_pause.hpp"
 #include "rooms/int_1902_cavern/int_1902_cavern.hpp"
 
 namespace pindrel {
@@ -118,12 +119,11 @@ void Int1902Cavern::tapLedgeOne(const Touch& touch, double spotX) {
 }
 
 Script Int1902Cavern::leaveLanes() {
-    const TouchLock lock = game.disableTouch();
+    const TouchPause pause(game);
     laneRide_->leaveLanes();
     hero.move(1522, roomFloor);
     camera.panTo(1399);
     co_await waitForCamera();
-    game.allowTouch(lock);
 }
 
 void Int1902Cavern::reach(Level level) {
