@@ -4,7 +4,7 @@
 
 namespace pindrel {
 
-RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared, {.allowsTouch = true}) {
+RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared) {
     constexpr Size buttonSize{258, 258};
     Group& remote = addFittedGroup();
     remote.addImage("images/overlays/remote/Remote_BG.png", {}, fullStage);
