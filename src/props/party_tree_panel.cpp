@@ -20,9 +20,11 @@ PartyTreePanel::PartyTreePanel(Game& shared, Lift& lift)
       gears_(content.add<GearTrain>(game, [this] { tree_.vizeruvoridArrived ? callGift() : callVizeruvorid(true); })) {
     content.y = -game.deviceInfo.verticalOffset;
     content.addImage(picture("BG.jpg"), centre, fullStage).toBack();
+    const auto isUncovered = [this] { return tree_.panelOpen; };
     for (Image* gear : {&gears_.bigGear(), &gears_.smallGear()}) {
         onDrag(*gear, CursorShape::Drag, [this, gear](const Touch& touch) { gears_.drag(*gear, touch); });
-        Game::passTouchesUnless(*gear, [this] { return tree_.panelOpen; });
+        Game::passTouchesUnless(*gear, isUncovered);
+        game.hover(*gear, {.cursor = CursorShape::Drag, .showHoverWhenOverlayPresent = true, .onlyWhile = isUncovered});
     }
 
     cover_.addImage(picture("Cover.png"), centre, {358, 638});
@@ -64,6 +66,7 @@ void PartyTreePanel::willShow() {
 }
 
 void PartyTreePanel::didShow() {
+    gears_.isVisible = true;
     // The game was left between the second latch and the cover's slide.
     if (isUnlatched() && !tree_.panelOpen) openCover();
 }
@@ -85,7 +88,6 @@ Script PartyTreePanel::openCover() {
     game.disableTouch();
     co_await game.veskTimer(600ms);
     game.audio.replace(sfxChannelFour, "audio/sfx/Panel-Open.wav");
-    gears_.isVisible = true;
     co_await cover_.to({.y = coverDrop}, 500ms);
     cover_.isVisible = false;
     tree_.panelOpen = true;
