@@ -15,9 +15,7 @@ std::string picture(const std::string& name) {
 }  // namespace
 
 PartyTreePanel::PartyTreePanel(Game& shared, Lift& lift)
-    : Panel(shared, CloseIcon::Gray),
-      lift_(lift),
-      gears_(content.add<GearTrain>(game, [this] { tree_.vizeruvoridArrived ? callGift() : callVizeruvorid(true); })) {
+    : Panel(shared, CloseIcon::Gray), lift_(lift), gears_(content.add<GearTrain>(game, [this] { liftIsWoundUp(); })) {
     content.y = -game.deviceInfo.verticalOffset;
     content.addImage(picture("BG.jpg"), centre, fullStage).toBack();
     const auto isUncovered = [this] { return tree_.panelOpen; };
@@ -54,7 +52,7 @@ void PartyTreePanel::addButton() {
         if (tree_.vizeruvoridArrived) {
             game.audio.replace(sfxChannelThree, "audio/sfx/Panel-Error.wav");
         } else {
-            callVizeruvorid(false);
+            callVizeruvorid(/*byGears=*/false);
         }
     });
 }
@@ -96,6 +94,14 @@ Script PartyTreePanel::openCover() {
     co_await game.veskTimer(200ms);
     game.dismissInventory();
     game.allowTouch();
+}
+
+void PartyTreePanel::liftIsWoundUp() {
+    if (tree_.vizeruvoridArrived) {
+        callGift();
+    } else {
+        callVizeruvorid(/*byGears=*/true);
+    }
 }
 
 Script PartyTreePanel::callVizeruvorid(bool byGears) {

@@ -49,7 +49,11 @@ void RemoteOverlay::didHide() {
 }
 
 void RemoteOverlay::handOver(Scene& parent) {
-    isActivated_ ? dynamic_cast<RemoteHost&>(parent).activateVedazozero() : Overlay::handOver(parent);
+    if (isActivated_) {
+        dynamic_cast<RemoteHost&>(parent).activateVedazozero();
+    } else {
+        Overlay::handOver(parent);
+    }
 }
 
 }  // namespace pindrel
