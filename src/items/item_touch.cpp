@@ -60,7 +60,11 @@ void ItemTouch::attach(ItemRow& row) {
     const auto guard = [this] { return takesTouches(); };
     if (const SceneId overlay = overlayOf(row.item); overlay != SceneId::None) {
         const auto open = [this, &row, overlay] {
-            row.item == Item::CuriousEnvelope ? openEnvelope() : openOverlay(overlay);
+            if (row.item == Item::CuriousEnvelope) {
+                openEnvelope();
+            } else {
+                openOverlay(overlay);
+            }
         };
         return game_.onTap(row, open, guard);
     }
@@ -150,8 +154,7 @@ Script ItemTouch::combine(Item first, Item second, Item product) {
     if (!pause.isOvertaken()) {
         game_.showInventory(product);
     } else {
-        // The hero's walk has led into a cut-scene meanwhile, and the arrival would hand touch back in the middle of
-        // it.
+        // His walk has led into a cut-scene meanwhile, in the middle of which an arrival would hand touch back.
         game_.dismissInventory();
     }
 }
@@ -174,7 +177,11 @@ bool ItemTouch::dropMustache(ItemDrag& drag) {
 
 bool ItemTouch::dropBoot(ItemDrag& drag) {
     if (!isOnHero(drag) || !makeRoomForBoot(game_, drag.row.item)) return false;
-    drag.row.item == Item::Paraboot ? game_.player->enterParaboot() : game_.player->enterMoonBoot();
+    if (drag.row.item == Item::Paraboot) {
+        game_.player->enterParaboot();
+    } else {
+        game_.player->enterMoonBoot();
+    }
     drag.reappear(dimmedAlpha);
     return true;
 }

@@ -171,7 +171,6 @@ public:
     void saveState();
     void startAutoSave();
     void stopAutoSave() { autoSave_.cancel(); }
-    void resetRoomState() { roomState = {}; }
     /// Forgets the game and deletes its save. A room stops dead and fades to the menu.
     void resetGame();
 

@@ -25,10 +25,11 @@ constexpr SlopeStep slope[] = {{550, 30}, {750, 20}, {800, 15}, {900, 10}, {1000
 
 void Int1902Cavern::addClimbingSpots() {
     game.onTap(*smallMushroom_, [this] {
-        if (level_ == Level::MushroomTwo)
+        if (level_ == Level::MushroomTwo) {
             climbTo(Level::LedgeTwo, Facing::Left);
-        else if (level_ == Level::Ground || level_ == Level::LedgeTwo)
+        } else if (level_ == Level::Ground || level_ == Level::LedgeTwo) {
             stepOntoSmallMushroom();
+        }
     });
     game.hover(*smallMushroom_, {.onlyWhile = [this] { return level_ == Level::Ground || level_ == Level::LedgeTwo; }});
 
@@ -64,14 +65,19 @@ void Int1902Cavern::tapFloor(const Touch& touch, Point spot) {
             }
             return roomTouch(touch);
         case Level::SmallMushroom:
-            if (spot.y <= smallMushroomLine)
+            if (spot.y <= smallMushroomLine) {
                 climbTo(Level::LedgeTwo, Facing::Left);
-            else if (spot.x < leftOfSmallMushroom)
+            } else if (spot.x < leftOfSmallMushroom) {
                 climbTo(Level::Ground, Facing::Left);
+            }
             return;
         case Level::LedgeTwo: return tapLedgeTwo(touch, spot.x);
         case Level::MushroomTwo:
-            spot.y <= mushroomTwoLine ? climbToLedgeOne() : climbTo(Level::LedgeTwo, Facing::Left);
+            if (spot.y <= mushroomTwoLine) {
+                climbToLedgeOne();
+            } else {
+                climbTo(Level::LedgeTwo, Facing::Left);
+            }
             return;
         case Level::LedgeOne: return tapLedgeOne(touch, spot.x);
     }
