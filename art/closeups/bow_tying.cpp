@@ -12,21 +12,22 @@ namespace {
 using enum FoldedPaper::End;
 using Fold = FoldedPaper::Fold;
 
-constexpr Point knot{512, 420};
+constexpr Point knot{512, 432};
 
 struct Step {
     Fold fold;
-    double swipe;  ///< The finger's heading.
+    double swipe;       ///< The finger's heading.
+    double gather = 0;  ///< How tightly it draws in the paper beneath.
 };
 
 // Each leaves the end that is needed next where the game wants the next swipe to start.
 constexpr Step steps[bow::foldCount] = {
     {{Red, 260, -11, 620}, 0},      // the left end goes over to the far right,
     {{Red, 412, 167, 610}, 180},    // and back to the lower left,
-    {{Red, 208, -91, 320}, -90},    // and up from the middle;
+    {{Red, 208, -91, 310}, -90},    // and up from the middle;
     {{White, 664, 191, 420}, 180},  // the right end crosses it;
-    {{Red, 84, 88, 290}, 90},       // the upright end comes down over all,
-    {{Red, 150, 182, 220}, 180},    // and is pulled through.
+    {{Red, 60, 88, 268}, 90, .5},   // the upright end comes down over all,
+    {{Red, 140, 182, 250}, 180},    // and is pulled through.
 };
 
 struct FalseFold {
@@ -41,9 +42,14 @@ constexpr FalseFold falseFolds[] = {
     {"E-R", 3, {Red, 160, -6, 250}},    {"F-L", 4, {Red, 160, 186, 250}},
 };
 
+FoldedPaper withStep(const FoldedPaper& paper, const Step& step, double done = 1) {
+    const FoldedPaper folded = paper.folded(step.fold, done);
+    return step.gather > 0 ? folded.gathered(knot, step.gather * done) : folded;
+}
+
 FoldedPaper paperAfter(int folds) {
     FoldedPaper paper({50, 470}, 920);
-    for (int k = 0; k < folds; ++k) paper = paper.folded(steps[k].fold);
+    for (int k = 0; k < folds; ++k) paper = withStep(paper, steps[k]);
     return paper;
 }
 
@@ -92,28 +98,28 @@ void bakeFolds(Tray& tray) {
     const auto add = [&](const std::string& name, Drawing draw) {
         pictures.push_back({"images/overlays/bow_tying/BowTie_" + name + ".png", {1024, 768}, std::move(draw)});
     };
-    const auto addFold = [&](const std::string& name, int after, const Fold& fold, double done) {
-        add(name, [=](Canvas& c) { paperAfter(after).folded(fold, done).draw(c); });
+    const auto addFold = [&](const std::string& name, int after, const Step& step, double done) {
+        add(name, [=](Canvas& c) { withStep(paperAfter(after), step, done).draw(c); });
     };
-    constexpr double rising = .36;
-    constexpr double falling = .72;
+    constexpr double rising = .27;
+    constexpr double falling = .74;
 
     for (int folds = 0; folds <= bow::foldCount; ++folds) {
         const std::string state(1, static_cast<char>('A' + folds));
         add(state, [=](Canvas& c) { bow::drawPaper(c, folds); });
         if (folds == 0) continue;
-        const Fold& fold = steps[folds - 1].fold;
+        const Step& step = steps[folds - 1];
         if (folds == bow::foldCount) {
-            addFold(state + "01", folds - 1, fold, falling);
+            addFold(state + "01", folds - 1, step, falling);
             add(state + "03", [](Canvas& c) { drawBow(c, .5); });
         } else {
-            addFold(state + "01", folds - 1, fold, rising);
-            addFold(state + "03", folds - 1, fold, falling);
+            addFold(state + "01", folds - 1, step, rising);
+            addFold(state + "03", folds - 1, step, falling);
         }
     }
     for (const FalseFold& wrong : falseFolds)
         for (const auto& [ending, done] : {std::pair{"01", rising}, {"03", falling}, {"", 1.}})
-            addFold(wrong.name + std::string(ending), wrong.after, wrong.fold, done);
+            addFold(wrong.name + std::string(ending), wrong.after, {wrong.fold, wrong.fold.heading}, done);
     savePictures(tray, pictures);
 }
 

@@ -1,5 +1,7 @@
 #include "closeups/folded_paper.hpp"
 
+#include <span>
+
 #include "kit/paint/paint.hpp"
 
 namespace art {
@@ -46,13 +48,22 @@ FoldedPaper FoldedPaper::folded(const Fold& fold, double done) const {
     return result;
 }
 
+FoldedPaper FoldedPaper::gathered(Point knot, double amount) const {
+    FoldedPaper result = *this;
+    for (Leaf& leaf : std::span(result.leaves_).first(leaves_.size() - 1)) {
+        leaf.knot = knot;
+        leaf.gather = amount;
+    }
+    return result;
+}
+
 Point FoldedPaper::grip(End end) const {
     const Leaf& leaf = leaves_[leafWith(end)];
     return leaf.place({leaf.start.loose == end ? sheetLength / 2 : leaf.finish.along - sheetLength / 2, 0});
 }
 
 void FoldedPaper::draw(Canvas& c, std::optional<End> lifted) const {
-    if (lifted) c.glow(grip(*lifted), 135, 125, gold, 1);
+    if (lifted) c.glow(grip(*lifted), 140, 130, butter, 1.5);
     for (const Leaf& leaf : leaves_) leaf.draw(c, lifted);
 }
 
@@ -71,15 +82,19 @@ Point FoldedPaper::Leaf::place(Point own) const {
     // Paper never lies quite straight, except where a crease holds it.
     const double slack = std::clamp((own.x - halfWidth) / 200, 0., 1.);
     own.y += 5 * slack * std::sin(own.x / 64 + heading);
-    if (done == 1) return origin + own.rotated(heading);
+    if (done == 1) {
+        const Point lying = origin + own.rotated(heading);
+        const double nearness = 1.4 * std::exp(-std::pow((lying.x - knot.x) / 130, 2)) - .4;
+        return {lying.x, mix(lying.y, knot.y, gather * nearness)};
+    }
 
     const Point hinge = Point{start.slant, 1}.unit().rotated(heading);
     const Point flat = own.rotated(heading);
     const Point reach = flat - hinge * flat.dot(hinge);
     // The finger leads, so the tip is farther over than the root.
-    const double angle = radians(180 * done + 34 * (own.x / finish.along - .7));
+    const double angle = radians(180 * done + 24 * (own.x / finish.along - .7));
     const double height = reach.length() * std::sin(angle);
-    return origin + hinge * flat.dot(hinge) * (1 + height / 900) - reach * std::cos(angle) + Point{-.1, -.3} * height;
+    return origin + hinge * flat.dot(hinge) * (1 + height / 1100) - reach * std::cos(angle) + Point{0, -.14} * height;
 }
 
 Shape FoldedPaper::Leaf::outline(std::optional<End> lifted) const {
@@ -119,8 +134,7 @@ void FoldedPaper::Leaf::drawLooseEnd(Canvas& c, const Edge& edge, bool lifted) c
                                 {dogEar + 4, fold - 8},
                                 {dogEar - 3, halfWidth - 22},
                                 {dogEar, halfWidth}});
-    c.piece(polygon(corner.contours[0]).mapped(onEnd), edge.loose == End::Red ? blush : snow,
-            {.shade = slate, .strength = .4, .lift = 4});
+    c.piece(polygon(corner.contours[0]).mapped(onEnd), gold, {.shade = orange, .strength = .5, .lift = 4});
 }
 
 void FoldedPaper::Leaf::draw(Canvas& c, std::optional<End> lifted) const {

@@ -22,10 +22,12 @@ public:
 
     /// With one more fold, `done` of the way over.
     [[nodiscard]] FoldedPaper folded(const Fold& fold, double done = 1) const;
+    /// With all but the topmost flap drawn in towards `knot`, by `amount` of their width.
+    [[nodiscard]] FoldedPaper gathered(Point knot, double amount) const;
     /// Where a finger would take hold of that end.
     [[nodiscard]] Point grip(End end) const;
 
-    /// The `lifted` end has its corner turned up, and catches the light.
+    /// The `lifted` end has a gold corner turned up, and catches the light.
     void draw(Canvas& c, std::optional<End> lifted = {}) const;
 
     /// The spots and stars, for an area of paper that `place` takes to where it lies.
@@ -46,6 +48,8 @@ private:
         Edge finish;
         bool faceUp = true;
         double done = 1;  ///< How far it has swung over about its starting edge.
+        Point knot{};
+        double gather = 0;
 
         [[nodiscard]] Point place(Point own) const;
         [[nodiscard]] Shape outline(std::optional<End> lifted) const;

@@ -111,8 +111,9 @@ void drawMoonWindow(Canvas& c, Rect window, double horizon, int seed, const Canv
     c.cut(frame, night, 2);
     c.within(frame, [&] {
         const Rect wide = window.grown(10);
-        drawSky(c, wide, {.horizon = horizon, .seed = seed});
-        drawFoothills(c, {wide.x, horizon - 32, wide.width, 36}, violet, mauve, seed);
+        drawSky(c, wide, {.horizon = horizon, .low = dusk, .afterglow = violet, .seed = seed});
+        drawStars(c, window, seed);
+        drawFoothills(c, {wide.x, horizon - 32, wide.width, 36}, violet, slate, seed);
         c.piece(ridge({wide.x, horizon + 4, wide.width, 80}, {.height = 8, .seed = 1. * seed}), dust,
                 {.shade = slate, .strength = .4});
         drawPebbles(c, {wide.x, horizon + 12, wide.width, 36}, 9, {}, seed);

@@ -25,10 +25,10 @@ void drawButton(Canvas& c, Colour colour) {
     c.piece(circle({}, 18).exact(), colour, {.strength = .45, .lift = .8});
 }
 
-void drawClose(Canvas& c, Colour bones, Colour ground) {
+void drawClose(Canvas& c, Colour cross, Colour ground) {
     c.flat(circle({}, 19.5).exact(), ground);
-    c.flat(ring({}, 18.3, 16.5).exact(), bones);
-    for (const double turn : {45, -45}) c.flat(motif::bone(20).stretched(1.3, .85).rotated(turn).exact(), bones);
+    c.flat(ring({}, 18.3, 16.5).exact(), cross);
+    c.bothSides(0, [&] { c.stroke(polyline({{-7, -7}, {7, 7}}).exact(), cross, 4.4); });
 }
 
 void drawSpeaker(Canvas& c, bool on) {

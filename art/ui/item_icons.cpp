@@ -69,12 +69,12 @@ void bakeIcons(Tray& tray) {
         {"Paraboot", {{5, 28}, 0, .47}, [](Canvas& c) { drawParaboot(c); }},
         {"UnInviteOpen", {{0, 1}, 0, 1.03}, drawOpenCard},
         {"UnInviteClosed", {{0, 0}, -9, .97}, drawSealedEnvelope},
-        {"BowTie", {{0, 0}, -10, 1.17}, drawBowTie},
-        {"Tag", {{-1, 4}, 10, .49}, drawDogTag},
+        {"BowTie", {{0, 0}, -10, 1.1}, drawBowTie},
+        {"Tag", {{-1, 3}, 10, .46}, drawDogTag},
         {"TP", {}, drawToiletRoll},
         {"Manual", {{0, 0}, -7, 1}, drawManualCover},
         {"Dial", {{0, 0}, 0, .228}, drawClockDial},
-        {"Remote", {{0, 0}, 10, 1}, [](Canvas& c) { drawRemote(c); }},
+        {"Remote", {{0, -1}, 10, .94}, [](Canvas& c) { drawRemote(c); }},
     };
     std::vector<Picture> pictures;
     for (const Icon& icon : icons) {

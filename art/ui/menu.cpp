@@ -12,11 +12,11 @@ namespace {
 constexpr Rect titleArea = Rect::around({}, 425, 40);
 
 Shape titleLetters() {
-    return lettering("PINDREL", {}, {.size = 52, .face = Face::Black, .tracking = 11, .jitter = .25});
+    return lettering("PINDREL", {}, {.size = 52, .face = Face::Black, .tracking = 7, .jitter = .25});
 }
 
 Shape titlePaws() {
-    const Shape paw = motif::pawPrint(24).rotated(70).moved({172, 5});
+    const Shape paw = motif::pawPrint(24).rotated(70).moved({170, 5});
     const Shape trail = paw.with(motif::pawPrint(18).rotated(80).moved({199, -7}));
     return trail.with(trail.mirrored()).exact();
 }

@@ -14,10 +14,16 @@ using namespace palette;
 
 namespace {
 
-constexpr Point titleMiddle{752, 432};
+constexpr Point titleMiddle{770, 430};
 
 void drawCloud(Canvas& c, Point centre, double rx, double ry, Colour colour) {
-    const Shape cloud = scalloped(oval(centre, rx, ry, .25), ry * .42, ry * 1.35);
+    Shape cloud = oval(centre + Point{0, ry * .5}, rx, ry);
+    Dice dice(static_cast<std::uint64_t>(rx + ry));
+    for (double across = -.85; across < .9;) {
+        const double puff = ry * dice.between(.6, 1.15) * (1.15 - .5 * std::abs(across));
+        cloud = cloud.with(circle(centre + Point{across * rx, ry * .6 * across * across}, puff));
+        across += puff * 1.15 / rx;
+    }
     c.piece(
         cloud, colour,
         {.shade = dusk, .strength = .65, .lift = 3, .from = centre - Point{0, ry}, .to = centre + Point{0, ry * 1.5}});
@@ -55,7 +61,7 @@ void drawSleeper(Canvas& c) {
 
 /// Stars on threads, as over a cot.
 void drawMobile(Canvas& c) {
-    const std::pair<Point, double> stars[] = {{{52, 168}, 15}, {{372, 160}, 19}, {{800, 176}, 14}, {{976, 290}, 18}};
+    const std::pair<Point, double> stars[] = {{{52, 168}, 15}, {{352, 170}, 19}, {{800, 176}, 14}, {{992, 318}, 18}};
     for (const auto& [place, size] : stars) {
         c.stroke(polyline({{place.x, -4}, place}), lavender, 1, .6);
         c.glow(place, size * 3, size * 3, gold, .4);
@@ -65,7 +71,7 @@ void drawMobile(Canvas& c) {
 
 void drawTitle(Canvas& c) {
     const Shape word =
-        lettering("PINDREL", titleMiddle, {.size = 92, .face = Face::Black, .tracking = 2, .jitter = .9});
+        lettering("PINDREL", titleMiddle, {.size = 88, .face = Face::Black, .tracking = 2, .jitter = .9});
     for (const double depth : {6., 3.}) c.cut(word.moved({depth * .6, depth}), velvet, 2);
     c.piece(word, cream,
             {.shade = gold,
@@ -80,9 +86,9 @@ void drawTitle(Canvas& c) {
 }
 
 void drawAngler(Canvas& c) {
-    constexpr Point rodTip{492, 196};
-    constexpr Point bait{496, 368};
-    const Placement stance{.at = {684, 400}, .scale = 1.4, .mirror = true};
+    constexpr Point rodTip{470, 192};
+    constexpr Point bait{472, 356};
+    const Placement stance{.at = {704, 400}, .scale = 1.4, .mirror = true};
     SquirrelPose pose = squirrel::pompous();
     pose.lean = 6;
     pose.nod = 6;
@@ -94,13 +100,27 @@ void drawAngler(Canvas& c) {
     c.stroke(polyline({rodTip, bait}), lilac, 1.2, .9);
     c.glow(bait, 80, 80, butter, .45);
     c.at(bait, -12, 1.25, [&] { drawSealedEnvelope(c); });
-    c.piece(strip(curve({stance({14, -30}), stance(pose.farHand), {552, 238}, rodTip}), 6.5, 2.5), oak);
+    c.piece(strip(curve({stance({14, -30}), stance(pose.farHand), {564, 240}, rodTip}), 6.5, 2.5), oak);
     c.at(stance, [&] { drawVizeruvorid(c, pose); });
+}
+
+void drawHill(Canvas& c) {
+    const Shape hill = oval({800, 760}, 300, 104);
+    c.piece(tufted(hill, 3, 7), pine, {.shade = night, .strength = .9, .lift = 4});
+    c.rim(hill, jade, 14, .4, {-.5, -.85});
+    c.piece(path("M 780 661 C 760 684 820 700 716 776 L 800 776 C 866 700 786 686 800 661 Z"), biscuit,
+            {.shade = violet, .strength = .9, .lift = 0});
+    Dice dice(8);
+    for (const Point place : dice.scatter({560, 676, 470, 90}, 44)) {
+        if (!hill.contains(place - Point{0, 12}) || std::abs(place.x - 782) < 56) continue;
+        c.line(path("M -4 -6 L 0 0 L 1 -9 M 2 0 L 6 -6").moved(place), teal, 1.8);
+        if (dice.chance(.4)) c.flat(star(place - Point{-1, 10}, 3.4, 1.8).exact(), lilac);
+    }
 }
 
 void drawSleepingStreet(Canvas& c) {
     c.piece(ridge({-10, 700, 1044, 80}, {.height = 34, .width = 260, .seed = 3}), navy, {.shade = night});
-    c.piece(oval({800, 760}, 300, 104), pine, {.shade = night, .strength = .9, .lift = 4});
+    drawHill(c);
     c.glow({800, 625}, 130, 90, gold, .35);
     for (const Point crown : {Point{676, 628}, {706, 636}, {912, 624}, {944, 646}}) {
         c.flat(box(crown.x - 2.5, crown.y, 5, 42), peat);
@@ -127,17 +147,32 @@ void drawSplash(Canvas& c) {
     drawSky(c, c.area().grown(8), {.horizon = 720, .seed = 4});
     drawMilkyWay(c, path("M 300 420 Q 640 200 1060 130"), 130);
     c.glow({250, 390}, 420, 400, gold, .38);
+    drawConstellation(c, polyline({{540, 142},
+                                   {566, 118},
+                                   {578, 138},
+                                   {650, 118},
+                                   {654, 100},
+                                   {686, 108},
+                                   {680, 146},
+                                   {656, 138},
+                                   {586, 158},
+                                   {574, 178},
+                                   {540, 142}})
+                             .moved({-8, 14}));
     drawMobile(c);
     c.at({908, 270}, 10, .42, [&] { drawCapsule(c, {.legs = 0, .parachute = 1, .crewed = true}); });
     drawCloud(c, {520, 660}, 190, 42, mauve);
     drawCloud(c, {990, 600}, 110, 30, mauve);
-    drawCrescent(c);
-    drawSleeper(c);
+    c.at({-12, 12}, 0, .97, [&] {
+        drawCrescent(c);
+        drawSleeper(c);
+    });
     drawTitle(c);
     drawAngler(c);
     drawSleepingStreet(c);
-    drawCloud(c, {60, 640}, 170, 52, slate);
-    drawCloud(c, {330, 690}, 200, 54, lavender);
+    drawCloud(c, {60, 640}, 170, 60, slate);
+    drawCloud(c, {340, 712}, 220, 58, lavender);
+    drawCloud(c, {470, 780}, 170, 44, slate);
     drawCloud(c, {40, 750}, 220, 52, dust);
 }
 

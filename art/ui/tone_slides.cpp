@@ -14,21 +14,27 @@ using namespace palette;
 namespace {
 
 constexpr Point porthole{512, 326};
-constexpr double ground = 470;
+constexpr double ground = 456;
 
-/// An oval window on the Moon, in a page of endpaper, with its advice beneath.
+/// An oval window on the Moon, between two trails of paw prints, with its advice beneath.
 void drawPage(Canvas& c, const std::string& advice, const std::string& aside) {
-    const Shape page = box(c.area().grown(8));
-    c.flat(page, cream);
-    c.outside(box(170, 520, 684, 150, 60), [&] {
-        pattern(c, page, {.pitch = 92, .turn = -12}, [&] { c.flat(motif::pawPrint(24).exact(), parchment); });
-    });
+    c.fill(cream);
+    for (const Shape& trail : {path("M 60 800 C 170 600 20 420 90 260 C 130 160 220 90 330 -20"),
+                               path("M 760 790 C 920 700 990 560 940 400 C 900 260 980 120 900 -20")}) {
+        constexpr int paces = 15;
+        for (int pace = 0; pace < paces; ++pace) {
+            const double t = (pace + .5) / paces;
+            c.at(trail.pointAt(t), trail.angleAt(t) + 90, 1, [&] {
+                c.flat(motif::pawPrint(30).moved({pace % 2 * 30 - 15, 0}), sand);
+            });
+        }
+    }
     const Shape window = oval(porthole, 330, 196);
     c.cut(scalloped(oval(porthole, 342, 208), 8, 34), gold, 3);
     c.within(window, [&] {
-        drawSky(c, window.bounds().grown(8), {.horizon = 410, .seed = 6});
-        drawFoothills(c, {170, 350, 690, 70}, violet, mauve, 3);
-        drawPlain(c, {170, 410, 690, 120});
+        drawSky(c, window.bounds().grown(8), {.horizon = 396, .seed = 6});
+        drawFoothills(c, {170, 336, 690, 70}, violet, mauve, 3);
+        drawPlain(c, {170, 396, 690, 134});
     });
     c.rim(window, night, 9, .5, {-.4, -.9});
     c.cut(lettering(advice, {512, 588}, {.size = 52, .face = Face::Black, .jitter = .4}), velvet, 1.5);
@@ -66,13 +72,13 @@ void drawTakeYourTime(Canvas& c) {
     PindrelPose pose = pindrel::sniffing();
     pose.nod = 20;
     pose.face = {.lids = 1, .joy = .8, .brows = 1, .smile = 1};
-    c.at({410, ground}, 0, 1.55, [&] {
+    c.at({428, ground}, 0, 1.55, [&] {
         drawPindrelShadow(c, pose);
         drawPindrel(c, pose);
     });
-    c.at({.at = {622, ground - 14}, .turn = 10, .scale = .7, .mirror = true}, [&] { drawMoonFlower(c, ice); });
-    c.at({596, ground}, 0, 1.15, [&] { drawMoonFlower(c, gum); });
-    c.at({700, ground - 12}, -4, 1.05, [&] { drawSnail(c); });
+    c.at({.at = {640, ground - 14}, .turn = 10, .scale = .7, .mirror = true}, [&] { drawMoonFlower(c, ice); });
+    c.at({614, ground}, 0, 1.15, [&] { drawMoonFlower(c, gum); });
+    c.at({716, ground - 16}, -4, 1.05, [&] { drawSnail(c); });
 }
 
 void drawHeadphones(Canvas& c) {
