@@ -10,18 +10,21 @@ using namespace palette;
 
 namespace {
 
-constexpr Colour wrapping = violet;
+constexpr Colour wrapping = 0xa860d0;
 constexpr double collarRadius = 252;
 constexpr double buttonRadius = 196;
 
 void drawWrapping(Canvas& c, const Shape& shape, Colour colour) {
     c.piece(shape, colour, {.shade = dusk, .lift = 4});
     pattern(c, shape, {.pitch = 92, .turn = 12}, [&] { c.flat(circle({}, 15), cream, .85); });
+    c.within(shape, [&] { c.glow({-200, -220}, 380, 340, lilac, .3); });
+    c.spray(shape, night, {-60, -60}, {420, 420}, .5);
     c.rim(shape, night, 46, .6);
     c.rim(shape, lavender, 14, .5, {-.6, -.8});
 }
 
 void drawSatin(Canvas& c, const Shape& shape, double lift) {
+    c.haze(shape.moved({lift * .6, lift}), wine, lift * 1.4, .7);
     c.piece(shape, gold, {.shade = orange, .lift = lift});
     c.rim(shape, rust, 16, .55);
     c.rim(shape, butter, 10, .7, {-.6, -.8});
@@ -54,7 +57,7 @@ void drawLabel(Canvas& c) {
     paper(c, rounded({{-20, -22}, {16, -62}, {250, -62}, {250, 62}, {16, 62}, {-20, 22}}, 6), cream, {.lift = 6});
     c.piece(ring({}, 12, 6), brass, {.lift = 1});
     drawWords(c, "For Pindrel", {134, -32}, {.size = 30, .face = Face::Black}, velvet);
-    drawWords(c, "A house-warming\npresent.  V.", {134, 6}, {.size = 23, .face = Face::MediumItalic}, ink);
+    drawWords(c, "A house-warming\npresent.  V.", {134, 6}, {.size = 23, .face = Face::MediumItalic, .fit = 196}, ink);
 }
 
 void drawClosedGift(Canvas& c) {
@@ -71,24 +74,25 @@ void drawClosedGift(Canvas& c) {
     c.at({}, -5, 1.05, [&] { drawBow(c); });
 }
 
-void drawTissue(Canvas& c) {
+void drawStraw(Canvas& c) {
     Dice dice(4);
-    for (int angle = 0; angle < 360; angle += 15) {
-        const Point way = polar(1, angle);
-        const double wall = 312 / std::max(std::abs(way.x), std::abs(way.y));
-        const double reach = std::min(wall, 372.) + dice.spread(14);
-        const Shape fold = polygon({{}, polar(reach - 46, angle - 11), way * reach, polar(reach - 34, angle + 12)});
-        c.piece(fold, dice.pick({mint, jade, ice}), {.shade = teal, .lift = 3});
-        c.line(polyline({way * 250, way * (reach - 6)}), pine, 2, .4);
+    for (const Colour colour : {pine, teal, jade, mint}) {
+        for (const Point place : dice.scatter(Rect::around({}, 570, 570), 170)) {
+            if (place.length() < collarRadius - 20) continue;
+            const Shape crinkle = path("M -42 0 L -28 -8 L -14 5 L 0 -7 L 14 6 L 28 -6 L 42 2");
+            c.at(place, dice.between(0, 180), 1, [&] { c.cut(strip(crinkle, 7, 7), colour, 2); });
+        }
     }
 }
 
 /// It leaves by a hole in the corner, for the house.
 void drawFuse(Canvas& c) {
     const Shape fuse =
-        path("M -170 170 C -250 200 -200 290 -256 290 C -310 290 -296 216 -254 240 C -220 262 -290 320 -344 322");
-    c.cut(strip(fuse, 13, 13), sand, 4);
-    c.dashes(fuse, walnut, 7, 3, 13);
+        path("M -170 170 C -250 200 -200 290 -256 290 C -310 290 -296 216 -254 240 C -220 262 -280 316 -326 320");
+    c.flat(circle(fuse.pointAt(1), 13), ink);
+    c.stroke(fuse, ink, 19);
+    c.cut(strip(fuse, 13, 13), sand, 0);
+    c.dashes(fuse, red, 8, 3, 15);
     c.at({262, 276}, -16, 1, [&] {
         paper(c, box(-62, -32, 124, 64, 4), cream, {.lift = 4});
         drawWords(c, "NO\nRETURNS", {0, -12}, {.size = 21, .face = Face::Black, .leading = 1.15}, velvet);
@@ -125,7 +129,8 @@ void drawOpenGift(Canvas& c) {
     c.stroke(inside, lilac, 6);
     c.flat(inside, dusk);
     c.rim(inside, night, 50, .9, {-.6, -.8});
-    drawTissue(c);
+    drawStraw(c);
+    c.haze(circle({8, 12}, collarRadius + 8), night, 12, .8);
     drawFuse(c);
     drawCollar(c);
     drawButton(c, false);

@@ -30,9 +30,9 @@ void drawDoor(Canvas& c) {
     const Shape frame = box(34, -60, 956, 890, 60);
     c.piece(frame, iron, {.shade = abyss, .lift = 6});
     const Shape door = box(70, -40, 884, 850, 50);
-    metal(c, door, mix(steel, denim, .55), {.turn = 80, .lift = 5});
+    metal(c, door, mix(iron, cobalt, .6), {.turn = 80, .lift = 5});
     c.within(door, [&] {
-        for (const double y : {196, 572}) {
+        for (const double y : {150, 572}) {
             c.stroke(polyline({{60, y}, {970, y}}), navy, 4);
             c.stroke(polyline({{60, y + 4}, {970, y + 4}}), ice, 1.5, .5);
             rivets(c, polyline({{96, y + 20}, {930, y + 20}}), 46, 6, steel);
@@ -55,7 +55,7 @@ void drawHinge(Canvas& c, double y) {
 }
 
 void drawBolt(Canvas& c, double y) {
-    metal(c, box(560, y - 17, 440, 34, 12), silver, {.lift = 6});
+    metal(c, box(500, y - 17, 500, 34, 12), silver, {.lift = 6});
     for (const double x : {900, 962}) {
         c.piece(box(x, y - 36, 32, 72, 6), iron, {.lift = 4});
         for (const double side : {-27, 27}) rivet(c, {x + 16, y + side}, 4.5, steel);
@@ -84,13 +84,14 @@ void drawSurroundings(Canvas& c) {
     const Shape all = box(screen.grown(8));
     strata(c, all, {navy, cobalt, abyss, dusk}, {.pitch = 70, .turn = 5});
     drawDoor(c);
+    c.haze(polygon({{-40, -40}, {190, -40}, {620, 800}, {150, 800}}), azure, 40, .35);
     for (const double y : {236, 500}) drawHinge(c, y);
-    for (const double y : {168, 492}) drawBolt(c, y);
+    for (const double y : {204, 492}) drawBolt(c, y);
     drawHazardStripes(c, box(34, 722, 956, 56), 56);
-    c.at({140, 84}, -9, 1.1, [&] { drawNoDogsSign(c); });
-    c.haze(polygon({{-40, -40}, {190, -40}, {620, 800}, {150, 800}}), ice, 40, .2);
+    c.at({130, 74}, -9, 1.06, [&] { drawNoDogsSign(c); });
+
     c.glow({1010, 20}, 230, 170, abyss, .9);
-    c.at({950, 330}, 5, 1, [&] { drawReminder(c); });
+    c.at({948, 346}, 4, 1, [&] { drawReminder(c); });
     constexpr Soil rubble{denim, cobalt, abyss};
     drawCrystals(c, {40, 720}, 130);
     drawCrystals(c, {990, 724}, 90);
@@ -130,14 +131,19 @@ void drawRim(Canvas& c) {
 void drawBoss(Canvas& c) {
     const Shape boss = circle({}, bossRadius).exact();
     c.haze(circle({}, bossRadius + 10), abyss, 8, .8);
-    metal(c, boss, steel, {.turn = -35, .lift = 0});
+    metal(c, boss, silver, {.turn = -35, .lift = 0});
     c.rim(boss, navy, 26, .7, {});
-    c.stroke(circle({}, bossRadius - 3).exact(), silver, 5);
+    const Shape dish = circle({}, 150).exact();
+    c.flat(dish, iron);
+    c.within(dish, [&] { drawRays(c, {}, 160, steel, .3); });
+    c.rim(dish, abyss, 22, .8, {});
+    c.stroke(dish, silver, 3);
+    c.stroke(circle({}, bossRadius - 3).exact(), enamel, 5);
     const Type type{.size = 27, .face = Face::Black, .tracking = 3};
-    engrave(c, letteringAlong("SQUIRRELS ONLY", arc({}, 178, 200, 340), type), steel);
-    engrave(c, letteringAlong("BACK DOOR", arc({}, 178, 160, 20), type), steel);
-    for (const double angle : {28, 44, 136, 152, 204, 336}) rivet(c, polar(192, angle), 7, silver);
-    c.at({0, 110}, 0, 2.8, [&] { drawAcornCrest(c, navy); });
+    engrave(c, letteringAlong("SQUIRRELS ONLY", arc({}, 183, 200, 340), type), steel);
+    engrave(c, letteringAlong("BACK DOOR", arc({}, 183, 160, 20), type), steel);
+    for (const double angle : {30, 46, 134, 150, 205, 335}) rivet(c, polar(186, angle), 7, steel);
+    c.at({0, 102}, 0, 2.8, [&] { drawAcornCrest(c, brass); });
     c.piece(circle(lamp, 27).exact(), brass, {.shade = bronze});
 }
 

@@ -1,5 +1,6 @@
 #include "closeups/remote.hpp"
 
+#include "cast/fur.hpp"
 #include "cast/squirrel_props.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
@@ -32,7 +33,8 @@ void drawCasing(Canvas& c) {
     c.rim(shell, peat, 22, .7);
     const Shape face = box(casing.grown(-28), 52);
     c.stroke(face, cocoa, 5);
-    c.piece(face, mint, {.shade = teal, .strength = .5, .lift = 0});
+    c.piece(face, mint, {.shade = teal, .strength = .6, .lift = 0});
+    c.within(face, [&] { drawRays(c, {}, 360, white, .22); });
     c.rim(face, pine, 14, .5, {-.6, -.8});
     c.bothSides(0, [&] {
         for (const Point screw : {Point{128, -116}, {128, 256}}) {
@@ -43,20 +45,22 @@ void drawCasing(Canvas& c) {
     drawWords(c, "VEDAZOZERO", {0, -155}, {.size = 32, .face = Face::Black, .tracking = 1}, spruce);
     c.flat(letteringAlong("THERE AND BACK", arc({}, 149, 160, 20), {.size = 23, .tracking = 3}).exact(), spruce);
     for (const double y : {196, 224, 252}) engrave(c, box(-84, y, 168, 13, 6), teal);
-    // Its owner chews things when he is thinking.
-    for (const Point dent : {Point{-176, -118}, {-176, -98}}) engrave(c, box(Rect::around(dent, 18, 14), 3), brass);
+    c.line("M -148 60 Q -153 -30 -148 -84", white, 7, .7);
+    c.line(arc({-116, -138}, 62, 186, 264), snow, 6, .7);
 }
 
 void drawRightPaw(Canvas& c) {
-    const Shape leg = strip(path("M 330 440 C 310 330 280 250 236 176"), 150, 116);
-    c.piece(leg, cream, {.shade = biscuit, .lift = 5});
-    c.rim(leg, oak, 30, .5);
-    for (const Point tip : {Point{190, 222}, {174, 176}, {186, 130}}) {
-        const Shape toe = strip(polyline({tip, tip + Point{50, 22}}), 52, 56);
-        c.cut(toe, cream, 0);
-        c.rim(toe, biscuit, 14, .7, {-.5, .8});
-        c.line(polyline({tip + Point{-10, 23}, tip + Point{34, 43}}), walnut, 3.5, .7);
-    }
+    c.at({214, 228}, 34, 1, [&] {
+        const Shape leg = path(
+            "M 70 -56 C 36 -80 -6 -82 -30 -72 C -62 -66 -66 -34 -54 -26 C -84 -18 -84 20 -54 26 C -66 40 -56 68 -26 72 "
+            "C 6 80 40 74 70 58 Q 160 70 240 130 L 330 -30 Q 190 -70 70 -56 Z");
+        const Shape shaggy =
+            furred(leg, path("M 96 -54 Q 170 -60 250 -44"), {.count = 3, .length = 38, .width = 24, .angle = -24});
+        c.piece(shaggy, cream, {.shade = biscuit, .lift = 6});
+        c.within(shaggy, [&] { c.flat(tufted(oval({190, -34}, 64, 52, .3), 6, 20), rust); });
+        c.rim(leg, oak, 26, .6);
+        c.line("M -56 -26 Q -34 -30 -10 -24 M -56 26 Q -34 28 -10 22", walnut, 5);
+    });
 }
 
 enum class Button { Up, Down, Lit };

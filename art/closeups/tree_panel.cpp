@@ -9,6 +9,7 @@
 #include "rooms/moon/festoons.hpp"
 #include "rooms/moon/oak.hpp"
 #include "rooms/moon/sky.hpp"
+#include "rooms/moon/terrain.hpp"
 
 namespace art {
 
@@ -25,23 +26,26 @@ constexpr Point smallAxle{512, 594.5};
 constexpr Colour bark = 0x7d4c38;
 
 void drawTrunk(Canvas& c) {
-    const Shape trunk = path("M 96 -10 C 136 150 132 420 96 600 Q 76 700 20 780 L 1040 780 L 1040 -10 Z");
-    c.cut(trunk, bark, 4);
+    const Shape trunk = torn(path("M 96 -10 C 136 150 132 420 96 600 Q 76 700 20 780 L 1040 780 L 1040 -10 Z"), 3, 40);
+    c.cut(trunk, mix(bark, peat, .6), 4);
     c.within(trunk, [&] {
         Dice dice(5);
-        for (double x = 90; x < 860; x += 44) {
+        for (double x = 80; x < 860; x += 38) {
+            // The grain wanders, and spreads towards the roots.
+            const auto grainAt = [x](double y) {
+                return Point{x + 40 * smoothNoise(x / 200, y / 150) - y * y * (400 - x) / 2.4e6, y};
+            };
             for (double y = dice.between(-200, -20); y < 780;) {
-                const double length = dice.between(150, 300);
-                const auto across = [&](double at) {
-                    return Point{x + 36 * smoothNoise(x / 300, at / 190) - at * at * (400 - x) / 2.4e6, at};
-                };
-                const Shape plate = strip(curve({across(y), across(y + length / 2), across(y + length)}), 8, 6, 30);
-                c.piece(plate, mix(bark, oak, dice.between(0, .5)), {.shade = peat, .lift = 2.5});
-                c.line(curve({across(y + 30), across(y + length / 2), across(y + length - 50)}), cocoa, 2, .5);
-                y += length - 24;
+                const double length = dice.between(110, 240);
+                const Shape spine = curve({grainAt(y), grainAt(y + length / 2), grainAt(y + length)});
+                const Shape plate = torn(strip(spine, 16, 12, 20), 2, 22);
+                c.piece(plate, mix(bark, oak, dice.between(0, .6)), {.shade = cocoa, .lift = 3});
+                c.line(spine.part(.15, .7).moved({-8, 0}), ginger, 3, .5);
+                c.line(spine.part(.35, .9).moved({4, 0}), peat, 2.4, .5);
+                y += length + 2;
             }
         }
-        c.rim(trunk, peat, 60, .7, {-1, 0});
+        c.rim(trunk, peat, 50, .6, {-1, 0});
         c.spray(trunk, peat, {400, 420}, {420, 800}, .6);
     });
 }
@@ -102,18 +106,20 @@ void drawHousing(Canvas& c) {
     cloth(c, frame, velvet, {.lift = 8});
     c.rim(frame, wine, 18, .8, {});
     rivets(c, box(cover.grown(31), 32), 44, 5.5, gold);
-    metal(c, box(cover.grown(13), 20), brass, {.turn = 90, .lift = 3});
+    metal(c, box(cover.grown(13), 20), bronze, {.turn = 90, .lift = 3});
+    c.stroke(box(cover.grown(1), 14).exact(), peat, 5);
     const Shape cavity = box(cover.grown(-7), 10);
-    boards(c, cavity, mix(peat, cocoa, .3), {.pitch = 58, .turn = 90, .lift = 0});
+    boards(c, cavity, mix(peat, cocoa, .6), {.pitch = 58, .turn = 90, .lift = 0});
     c.rim(cavity, ink, 34, .9, {-.6, -.8});
+    c.glow(bigAxle + Point{0, 120}, 220, 300, clay, .5);
     c.piece(circle(bigAxle, 156), soot, {.shade = ink});
     c.piece(circle(smallAxle, 22), iron);
     drawPantry(c);
 }
 
 void drawInstructions(Canvas& c) {
-    c.at({512, 126}, -1.5, 1, [&] {
-        c.piece(box(-150, -24, 300, 48, 6), cream, {.strength = .3});
+    c.at({512, 129}, -1.5, 1, [&] {
+        c.piece(box(-150, -23, 300, 46, 6), cream, {.strength = .3});
         drawWords(c, "ONE FULL TURN", {24, 0}, {.size = 25, .face = Face::Black}, velvet);
         c.at(Point{-118, 0} - lift::giftArea.centre() * .7, 0, .7, [&] { lift::drawGift(c); });
     });
@@ -121,10 +127,12 @@ void drawInstructions(Canvas& c) {
 }
 
 void drawSurroundings(Canvas& c) {
-    drawSky(c, {-8, -8, 200, 790}, {.horizon = 700});
+    drawSky(c, {-8, -8, 200, 790}, {.horizon = 640});
+    drawPeaks(c, {-60, 520, 260, 150}, violet, mauve, 2);
+    drawPlain(c, {-8, 650, 200, 130});
     drawTrunk(c);
     c.at({196, 500}, -5, 1, [&] { drawKnothole(c); });
-    drawLiftSide(c);
+    c.tinted(cocoa, .3, [&] { drawLiftSide(c); });
     drawHousing(c);
     drawInstructions(c);
     drawLantern(c, {128, -10}, 190, 1.7);
@@ -145,27 +153,34 @@ Shape cog(double root, double tip, double toothAt, double fullness) {
 }
 
 void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
-    Shape gear = outline;
-    for (int turn = 0; turn < 360; turn += 72) gear = gear.without(circle(polar(body * .48, turn - 90), body * .16));
-    c.flat(gear.exact(), colour);
-    c.within(gear.exact(), [&] {
-        c.haze(ring({}, body * .68, body * .26), colour.shaded(), 3, .7);
-        c.rim(gear, colour.shaded(), 7, .8, {});
+    c.flat(outline, colour);
+    c.within(outline, [&] {
+        c.glow({}, body * 1.2, body * 1.2, colour.lighter(.6), .8);
+        c.rim(outline, colour.shaded(), 8, .8, {});
         c.stroke(outline, colour.lighter(.55), 3);
-        c.stroke(circle({}, body * .7).exact(), colour.lighter(.5), 2);
     });
-    c.piece(star({}, body * .22, body * .19, 6).exact(), silver, {.shade = iron});
-    c.at({}, 0, body / 80, [&] { drawAcornCrest(c, iron); });
+    const Shape web = circle({}, body * .68).exact();
+    c.flat(web, colour.shaded());
+    c.rim(web, peat, body * .12, .8, {});
+    for (int turn = 0; turn < 360; turn += 72) {
+        c.at({}, turn, body / 100, [&] {
+            c.cut(path("M 0 -9 Q 36 -18 70 -2 L 68 18 Q 38 2 0 9 Z").exact(), colour, 1);
+            c.line("M 24 -8 Q 44 -9 64 0", colour.lighter(.6), 2.6);
+        });
+    }
+    c.stroke(web, colour.lighter(.4), 3);
+    c.piece(circle({}, body * .25).exact(), silver, {.shade = iron});
+    c.at({}, 0, body / 70, [&] { drawAcornCrest(c, iron); });
 }
 
 void drawBigGear(Canvas& c) {
     // With a gap on each axis, its teeth reach into the picture's corners, and so past the small gear's.
-    drawGear(c, cog(121, 149.6, 15, 0), 121, gold);
-    for (const double turn : {0, 120, 240}) c.flat(arrowAlong(arc({}, 103, turn - 130, turn - 50), 9), velvet);
+    drawGear(c, cog(126, 149.2, 15, .2), 126, gold);
+    for (const double turn : {0, 120, 240}) c.flat(arrowAlong(arc({}, 107, turn - 130, turn - 50), 9), velvet);
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, cog(70, 92.3, 0, .1), 70, ginger);
+    drawGear(c, cog(73, 92.3, 0, .1), 73, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.
@@ -189,24 +204,32 @@ void drawLatchHint(Canvas& c) {
     c.at({-108, -8}, 0, .36, [&] { drawDogTag(c); });
     c.cut(box(-136, 4, 56, 24, 4), silver, 1);
     c.flat(box(-129, 4, 42, 6, 2), ink);
-    drawWords(c, "Opens with a coin,\nor any such disc.", {34, -13}, {.size = 20, .fit = 208}, cocoa);
+    drawWords(c, "Turn both screws\nwith a coin or tag.", {34, -13}, {.size = 20, .fit = 208}, cocoa);
 }
 
 void drawCover(Canvas& c) {
     const Shape plate = box(cover.grown(-2), 14).exact();
     metal(c, plate, gold, {.turn = 75, .lift = 1});
     c.rim(plate, bronze, 16, .7);
-    c.stroke(box(cover.grown(-16), 8).exact(), bronze, 2.4);
-    for (int angle = 0; angle < 360; angle += 15)
-        c.line(polyline({middle + polar(88, angle), middle + polar(angle % 30 ? 104 : 116, angle)}), bronze, 4, .7);
+    const Shape field = box(cover.grown(-18), 8).exact();
+    c.within(field, [&] { drawRays(c, middle, 420, butter, .4); });
+    c.rim(field, bronze, 22, .55, {-.6, -.8});
+    c.stroke(field.moved({1, 1.4}), butter, 2.4);
+    c.stroke(field, bronze, 2.6);
+    c.dashes(box(cover.grown(-10), 10).exact(), butter, 4, .1, 10);
+    c.piece(scalloped(circle(middle, 92), 7, 24), velvet, {.lift = 2});
+    c.dashes(circle(middle, 88).exact(), gold, 4, .1, 12);
     for (const Point latch : latches) {
         c.flat(circle(latch, 38).exact(), cocoa);
         engrave(c, arrowAlong(arc(latch, 52, 40, -50), 5), gold);
-        c.bothSides(middle.x, [&] { c.at(latch + Point{76, 0}, -12, 1.6, [&] { oak_tree::drawLeaf(c, brass); }); });
+        c.bothSides(middle.x, [&] {
+            for (const double turn : {-24, 22})
+                c.at(latch + Point{84, 0}, turn, 1.35, [&] { oak_tree::drawLeaf(c, turn < 0 ? teal : pine); });
+            c.at(latch + Point{86, 0}, 70, .7, [&] { drawAcorn(c, ginger, walnut); });
+        });
     }
-    engrave(c, lettering("RING FOR THE CHIEF", {512, 240}, {.size = 26, .face = Face::Black, .fit = 296}), gold);
-    c.at({512, 520}, 0, .94, [&] { drawLatchHint(c); });
-    c.flat(circle(middle, 80).exact(), bronze);
+    engrave(c, lettering("RING FOR THE CHIEF", {512, 250}, {.size = 26, .face = Face::Black, .fit = 296}), gold);
+    c.at({512, 523}, 0, .9, [&] { drawLatchHint(c); });
 }
 
 void drawLatch(Canvas& c) {

@@ -32,9 +32,9 @@ void drawSpine(Canvas& c) {
 
 void drawMedallion(Canvas& c) {
     c.bothSides(0, [&] {
-        for (double angle = 78; angle > -50; angle -= 17) {
-            for (const double splay : {-66, -104})
-                c.at(polar(128, angle), angle + splay, .95, [&] { oak_tree::drawLeaf(c, splay > -90 ? gold : brass); });
+        for (double angle = -42; angle < 90; angle += 16) {
+            c.at(polar(128, angle), angle - 52, 1, [&] { oak_tree::drawLeaf(c, brass); });
+            c.at(polar(134, angle), angle - 92, 1, [&] { oak_tree::drawLeaf(c, gold); });
         }
     });
     const Shape glass = circle({}, 112);
@@ -42,12 +42,17 @@ void drawMedallion(Canvas& c) {
     c.within(glass, [&] {
         c.fill(dusk);
         drawRays(c, {0, 20}, 170, plum, .8);
-        for (const Point twinkle : {Point{70, -50}, {-62, -70}, {88, 14}}) drawTwinkle(c, twinkle, 8);
+        for (const Point twinkle : {Point{20, -92}, {-62, -70}, {88, 14}}) drawTwinkle(c, twinkle, 8);
         c.piece(circle({0, 250}, 176), dust);
         drawCrater(c, {62, 94}, 13);
-        SquirrelPose saluting = squirrel::pompous();
-        saluting.farHand = {40, -92};
-        c.at({16, 86}, 0, 1.26, [&] { drawSquirrel(c, saluting); });
+        SquirrelPose pioneer = squirrel::pompous();
+        pioneer.farHand = {51, -56};
+        c.at({-2, 86}, 0, 1.2, [&] {
+            c.stroke(polyline({{52, 0}, {52, -130}}), cream, 2.6);
+            c.piece(path("M 53 -128 Q 66 -134 82 -124 L 82 -98 Q 66 -108 53 -102 Z"), red, {.lift = 1});
+            c.at({68, -116}, 0, .8, [&] { drawAcornCrest(c, butter); });
+            drawSquirrel(c, pioneer);
+        });
     });
 }
 

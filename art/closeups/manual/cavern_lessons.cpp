@@ -1,6 +1,5 @@
 #include "closeups/manual/cavern_lessons.hpp"
 
-#include "cast/emotes.hpp"
 #include "cast/pindrel.hpp"
 #include "cast/squirrel.hpp"
 #include "cast/squirrel_props.hpp"
@@ -17,34 +16,78 @@ using namespace palette;
 
 namespace {
 
-constexpr SquirrelLook demonstrator{.fur = 0xf2b468, .suit = mint, .helmet = false};
+constexpr SquirrelLook demonstrator{.fur = 0xd9772f, .suit = teal, .helmet = false};
 
+void drawBat(Canvas& c) {
+    c.stroke(path("M -3 -6 L -3 8 M 3 -6 L 3 8"), ink, 1.6);
+    c.piece(path("M 0 5 C 16 8 16 26 10 34 L 11 50 L 3 44 L -3 44 L -11 50 L -10 34 C -16 26 -16 8 0 5 Z"), dusk);
+    c.line("M -9 12 Q 0 22 9 28", slate, 1.6);
+    c.bothSides(0, [&] {
+        c.flat(circle({4.4, 37}, 3.6), snow);
+        c.flat(circle({4, 37}, 1.7), ink);
+    });
+}
+
+/// Pale, so that what stands before it keeps its outline in black and white.
 void drawCavern(Canvas& c, double height, double floor) {
-    c.glow({0, -height * .45}, 250, height * .6, slate, .7);
+    const double headroom = height - floor;
+    c.glow({0, -floor - headroom * .4}, 260, headroom * .9, snow, .8);
     Dice dice(6);
-    for (double x = -200; x < 200; x += dice.between(26, 48)) {
-        const double length = dice.between(.05, .14) * height + x * x / 900;
-        c.piece(rounded({{x - 22, -height - 6}, {x + 22, -height - 6}, {x + 3, length - height}}, 5), night);
+    for (double x = -186; x < 200; x += dice.between(44, 84)) {
+        c.at({x, 4 - floor}, dice.spread(9), headroom / dice.between(200, 420), [&] {
+            c.flat(path("M -7 0 L -4 -70 L -30 -68 C -26 -104 26 -104 30 -68 L 4 -70 L 8 0 Z"), lavender, .55);
+        });
     }
-    c.piece(ridge({-200, -floor, 400, floor + 8}, {.height = 8, .width = 120}), lavender, {.shade = violet});
+    c.bothSides(0, [&] {
+        const Shape wall =
+            torn(curve({{206, 0}, {180, -floor}, {186, -floor - headroom * .5}, {150, -height}, {206, -height}}), 4);
+        c.piece(wall, slate, {.shade = dusk});
+    });
+    for (double x = -200; x < 200; x += dice.between(22, 40)) {
+        const double length = headroom * (dice.between(0, .1) * headroom / 330 + x * x / 150000);
+        c.piece(rounded({{x - 20, -height - 6}, {x + 20, -height - 6}, {x + 3, length - height}}, 5),
+                dice.pick({violet, dusk}));
+    }
+    c.piece(ridge({-200, -floor, 400, floor + 8}, {.height = 8, .width = 120}), slate, {.shade = dusk});
     drawPebbles(c, {-190, 6 - floor, 380, floor - 10}, 8);
 }
 
 void drawCap(Canvas& c, const Shape& cap, Colour colour) {
+    const Rect bounds = cap.bounds();
+    const Shape gills = oval(bounds.at(.5, 1) - Point{0, 6}, bounds.width * .42, 13);
+    c.piece(gills, biscuit, {.shade = walnut});
+    stripes(c, gills, walnut, {.pitch = 6, .turn = 90, .alpha = .6});
     c.piece(cap, colour, {.lift = 3});
-    polkaDots(c, cap, cream, {.pitch = 38, .turn = 14});
-    c.rim(cap, wine, 14, .6);
+    c.within(cap, [&] {
+        Dice dice(9);
+        for (const Point spot : dice.scatter(bounds, static_cast<int>(bounds.width * bounds.height / 900))) {
+            const double size = dice.between(5, 11);
+            c.cut(oval(spot, size, size * .8, .3), cream, .6);
+        }
+    });
+    c.rim(cap, wine, 16, .7);
+}
+
+void drawStalk(Canvas& c, const Shape& stalk) {
+    c.shadow({6, 0}, 48, 7);
+    c.piece(stalk, sand, {.shade = walnut, .lift = 3});
+    woodGrain(c, stalk, oak, {.pitch = 12, .turn = 90, .alpha = .5});
+    c.rim(stalk, walnut, 6, .7, {});
 }
 
 void drawSmallMushroom(Canvas& c) {
-    c.piece(path("M -26 0 Q -14 -24 -20 -50 L 20 -50 Q 14 -24 28 0 Z"), cream, {.shade = oak});
-    drawCap(c, path("M -76 -44 C -70 -82 -30 -80 0 -80 C 30 -80 70 -82 76 -44 Q 0 -30 -76 -44 Z"), coral);
+    drawStalk(c, path("M -28 0 Q -14 -24 -20 -50 L 20 -50 Q 14 -24 30 0 Q 0 6 -28 0 Z"));
+    drawCap(c, path("M -76 -44 C -70 -82 -30 -80 0 -80 C 30 -80 70 -82 76 -44 Q 0 -34 -76 -44 Z"), brick);
 }
 
+/// `pulled` is how much longer its stalk is than usual.
 void drawBigMushroom(Canvas& c, double pulled) {
-    c.piece(strip(path("M 0 0 Q 8 -70 0 -130").stretched(1, 1 + pulled), 50, 34, -16 * pulled), cream, {.shade = oak});
-    c.at({.at = {0, -104 - 120 * pulled}},
-         [&] { drawCap(c, path("M -50 0 C -70 -70 -30 -140 0 -144 C 30 -140 70 -70 50 0 Q 0 14 -50 0 Z"), red); });
+    const double waist = 14 - 12 * pulled;
+    const Shape stalk =
+        blob({{-32, 0}, {-32, 0}, {-waist, -60}, {-17, -116}, {17, -116}, {waist + 4, -60}, {34, 0}, {34, 0}});
+    drawStalk(c, stalk.stretched(1, 1 + pulled));
+    c.at({.at = {0, -104 * (1 + pulled)}, .stretch = {1 - .14 * pulled, 1 + .1 * pulled}},
+         [&] { drawCap(c, path("M -50 0 C -70 -70 -30 -140 0 -144 C 30 -140 70 -70 50 0 Q 0 10 -50 0 Z"), velvet); });
 }
 
 // The lanes are seen as the dog will see them, running away from the foot of the figure.
@@ -63,16 +106,19 @@ struct Course {
 
 void drawCourse(Canvas& c, const Course& course, double height, Lane chosen) {
     drawCavern(c, height, course.depth);
-    c.at({.at = course.at(Left, 1)}, [&] { c.piece(path("M -54 0 C -54 -56 4 -56 4 0 Z"), ink); });
+    c.at({.at = course.at(Left, 1) - Point{50, 0}}, [&] {
+        c.piece(torn(path("M -46 2 C -46 -70 44 -70 44 2 Z"), 3), slate);
+        c.flat(path("M -28 2 C -28 -46 26 -46 26 2 Z"), ink);
+    });
     for (const auto& [lane, name] : {std::pair{Left, "LEFT"}, {Middle, "MIDDLE"}, {Right, "RIGHT"}}) {
         const double left = static_cast<double>(lane) - .5;
         const Shape ground =
             polygon({course.at(left, -.05), course.at(left, 1), course.at(left + 1, 1), course.at(left + 1, -.05)});
-        c.flat(ground, lane == chosen ? teal : dusk);
-        c.spray(ground, lane == chosen ? pine : violet, {}, {0, -course.depth});
-        c.stroke(ground, cream, 3);
+        c.flat(ground, lane == chosen ? pine.darker(.2) : lavender);
+        c.spray(ground, lane == chosen ? pine : dust, {}, {0, -course.depth});
+        c.stroke(ground, snow, 3);
         drawWords(c, name, course.at(lane, 0) + Point{-6 * lane, -16}, {.size = 21, .face = Face::Black},
-                  lane == chosen ? white : lavender);
+                  lane == chosen ? white : dusk);
     }
 }
 
@@ -81,7 +127,7 @@ void drawRider(Canvas& c, Point ground, double scale, double lean, const Express
     pose.face = face;
     pose.nearHand = {-41, -24};
     pose.farHand = {41, -24};
-    c.glow(ground - Point{0, 300 * scale}, 190 * scale, 260 * scale, lilac, .85);
+
     c.at(ground, lean, scale, [&] {
         c.shadow({}, 70, 16);
         c.at({.at = {0, -vedazozero::wheelRadius}, .mirror = lean > 0}, [&] {
@@ -111,32 +157,34 @@ void drawMachine(Canvas& c, Point ground, double scale, bool dial) {
 
 void drawMountingTheMushroom(Canvas& c) {
     drawHeading(c, "FLAW No. 3", "Shut Mushrooms");
-    drawFigure(c, 106, 374, dusk, [&] {
+    drawFigure(c, 106, 374, dust, [&] {
         drawCavern(c, 374, 46);
+        c.at({-70, -366}, 0, 1.3, [&] { drawBat(c); });
         c.at({104, -30}, 0, 1.14, [&] { drawBigMushroom(c, 0); });
         c.at({-40, -20}, 0, 1, [&] { drawSmallMushroom(c); });
         c.at({-26, -98}, 0, 1.05, [&] { drawSquirrel(c, squirrel::pompous(), demonstrator); });
         drawArrow(c, path("M -172 -28 C -180 -90 -160 -124 -108 -106"), 11);
     });
     drawStep(c, 1, "Stand on the\nSMALL mushroom.", 520);
-    drawRemark(c, "Show the big one who is in charge.", 574);
+    drawRemark(c, "Look the big one in the eye.", 574);
 }
 
 void drawPullingTheMushroom(Canvas& c) {
-    drawFigure(c, 24, 456, dusk, [&] {
+    drawFigure(c, 24, 456, dust, [&] {
         drawCavern(c, 456, 46);
+        c.at({-10, -446}, 24, 1.3, [&] { drawBat(c); });
         c.at({84, -30}, 0, 1.14, [&] { drawBigMushroom(c, .62); });
-        drawJolt(c, {84, -350}, 66, -170, -10);
+        c.bothSides(84, [&] { c.line("M 44 -184 Q 54 -140 42 -96 M 30 -170 Q 38 -140 29 -112", dusk, 3.4); });
         c.at({-60, -20}, 0, 1, [&] { drawSmallMushroom(c); });
         SquirrelPose heaving = squirrel::springing();
         heaving.lean = 0;
         heaving.nod = -30;
         heaving.face = squirrel::gleeful;
-        c.at({-40, -92}, 0, 1.05, [&] { drawSquirrel(c, heaving, demonstrator); });
+        c.at({-46, -90}, 0, 1.05, [&] { drawSquirrel(c, heaving, demonstrator); });
         drawDrag(c, polyline({{84, -214}, {84, -384}}), 19);
-        c.at({-96, -340}, -10, 1, [&] {
-            c.piece(star({}, 74, 50, 11).stretched(1.1, .85), butter, {.shade = amber});
-            drawWords(c, "POP!", {}, {.size = 36, .face = Face::Black, .jitter = .8}, wine);
+        c.at({-84, -304}, -10, 1, [&] {
+            c.piece(star({}, 74, 50, 11).stretched(1.1, .85), velvet);
+            drawWords(c, "POP!", {}, {.size = 36, .face = Face::Black, .jitter = .8}, butter);
         });
     });
     drawStep(c, 2, "Drag the BIG one UP,\nuntil it pops.", 520);
@@ -150,46 +198,46 @@ void drawBlockingTheLane(Canvas& c) {
     c.cut(box(36, 116, figureWidth - 24, 100, 5), snow, 1);
     drawWords(c, "Our Chief will fall off his\nmachine if a dog ever does\nthese three things:", {pageMiddle, 138},
               {.size = 23, .fit = 346, .leading = 1.2}, ink);
-    drawFigure(c, 242, 274, dusk, [&] {
-        constexpr Course course{176};
+    drawFigure(c, 242, 274, dust, [&] {
+        constexpr Course course{156};
         drawCourse(c, course, 274, Middle);
-        drawRider(c, course.at(Middle, .94), .2, 0, squirrel::smug);
-        drawDog(c, {course.at(Middle, .2), 0, .52}, pindrel::lookingUp());
+        drawRider(c, course.at(Middle, .95), .23, 0, squirrel::smug);
+        drawDog(c, {course.at(Middle, .22), 0, .52}, pindrel::lookingUp());
     });
     drawStep(c, 1, "Stands in the MIDDLE,\nwhile he is still far off.", 558);
 }
 
 void drawCrossingTheLanes(Canvas& c) {
     constexpr double height = 214;
-    constexpr Course course{150};
-    drawFigure(c, 20, height, dusk, [&] {
+    constexpr Course course{124};
+    drawFigure(c, 20, height, dust, [&] {
         drawCourse(c, course, height, Left);
-        c.dashes(curve({course.at(Middle, .97), course.at(.3, .8), course.at(.8, .72)}), snow, 4, 7, 9);
-        drawRider(c, course.at(Right, .68), .23, 14, squirrel::aghast);
-        drawDog(c, {.at = course.at(Left, .22), .scale = .48, .mirror = true}, pindrel::trotting(.2));
-        drawArrow(c, polyline({course.at(.35, .36), course.at(-.62, .36)}), 14);
+        c.flat(arrowAlong(curve({course.at(-.1, .98), course.at(0, .8), course.at(.72, .62)}), 6), velvet);
+        drawRider(c, course.at(Right, .6), .26, 14, squirrel::aghast);
+        drawDog(c, {.at = course.at(Left, .27), .scale = .48, .mirror = true}, pindrel::trotting(.2));
+        drawArrow(c, polyline({course.at(.35, .44), course.at(-.62, .44)}), 14);
     });
     drawStep(c, 2, "Steps back to the LEFT\nas soon as he swerves.", 268);
-    drawFigure(c, 306, height, dusk, [&] {
+    drawFigure(c, 306, height, dust, [&] {
         drawCourse(c, course, height, Right);
-        drawRider(c, course.at(.1, .38), .33, -3, squirrel::aghast);
-        c.line("M -188 -84 L -156 -86 M -190 -68 L -160 -68 M -184 -52 L -158 -51", snow, 3.4);
-        drawDog(c, {course.at(-.86, .2), 8, .48}, pindrel::leaping());
-        drawArrow(c, polyline({course.at(-.4, .3), course.at(1.3, .3)}), 14);
+        drawRider(c, course.at(.1, .33), .33, -3, squirrel::aghast);
+        c.line("M -186 -100 L -152 -102 M -190 -84 L -156 -84 M -184 -68 L -154 -67", snow, 3.4);
+        drawDog(c, {course.at(-.9, .36), 8, .48}, pindrel::leaping());
+        drawArrow(c, polyline({course.at(-.5, .36), course.at(1.3, .36)}), 14);
     });
     drawStep(c, 3, "Dashes RIGHT, across his\npath, at the last moment.", 556);
 }
 
 void drawReadyingTheMachine(Canvas& c) {
-    drawHeading(c, "FLAW No. 5", "Anyone Can Drive It");
-    drawFigure(c, 100, 178, dusk, [&] {
+    drawHeading(c, "FLAW No. 5", "The Time Machine");
+    drawFigure(c, 100, 178, dust, [&] {
         drawCavern(c, 178, 24);
         drawMachine(c, {76, -12}, .44, false);
         c.at({-122, -84}, -12, .44, [&] { vedazozero::drawDial(c); });
         drawDrag(c, path("M -84 -58 Q -10 -110 70 -76"), 13);
     });
     drawStep(c, 1, "Drag the clock dial\nonto the FRONT WHEEL.", 312);
-    drawFigure(c, 348, 178, dusk, [&] {
+    drawFigure(c, 348, 178, dust, [&] {
         drawCavern(c, 178, 30);
         c.dashes(oval({10, -17}, 170, 11), snow, 3, 9, 8);
         drawMachine(c, {44, -14}, .44, true);
@@ -199,7 +247,7 @@ void drawReadyingTheMachine(Canvas& c) {
 }
 
 void drawPressingTheRemote(Canvas& c) {
-    c.at({20, 46}, 1.5, .94, [&] {
+    c.at({24, 50}, 1.2, .93, [&] {
         paper(c, torn(box(2, 0, 430, 560), 1.5), cream, {.lift = 3});
         drawFigure(c, 30, 366, dusk, [&] {
             drawRays(c, {-70, -150}, 360, plum, .8);
@@ -212,7 +260,7 @@ void drawPressingTheRemote(Canvas& c) {
         });
         drawStep(c, 3, "Press the button\non the REMOTE.", 438);
         drawRemark(c, "You will be home\nin time for yesterday.", 494);
-        c.bothSides(pageMiddle, [&] { c.flat(box(-20, -6, 84, 26).rotated(-32, {22, 7}), sand, .8); });
+        c.bothSides(pageMiddle, [&] { c.flat(box(0, -2, 64, 24).rotated(-32, {32, 10}), sand, .8); });
     });
 }
 

@@ -28,18 +28,24 @@ void drawParatrooper(Canvas& c) {
     });
 }
 
-/// He has not read the manual, and is in the floor up to his waist.
+/// He has not read the manual.
 void drawCasualty(Canvas& c) {
-    c.within(box(-120, -140, 240, 140), [&] {
-        c.at({0, -50}, 174, .8, [&] { drawSquirrel(c, squirrel::startled()); });
+    c.at({0, -4}, -8, .84, [&] {
+        SquirrelPose dazed = squirrel::sulking();
+        dazed.bristle = 1;
+        dazed.nod = 4;
+        dazed.face = {.lids = .5, .gaze = {-.4, -1}, .worry = 1, .smile = -1, .mouth = .3};
+        dazed.stretch = {1.16, .72};
+        drawSquirrel(c, dazed, {.helmet = false});
     });
-    c.piece(tufted(oval({6, 2}, 44, 9), 5, 12), lavender);
-    for (const Point place : {Point{-40, -44}, {-22, -72}}) c.cut(star(place, 9, 4), butter, 1);
+    for (const double x : {-64, 50}) drawPuff(c, {x, -2}, 13);
+    c.stroke(oval({12, -86}, 32, 8), cream, 1.6, .8);
+    for (const Point place : {Point{-18, -88}, {16, -78}, {40, -92}}) c.cut(star(place, 9, 4), butter, 1);
 }
 
 void drawShaft(Canvas& c) {
     drawStars(c, {-200, -460, 400, 120}, 3);
-    c.piece(box(-200, -376, 400, 400), navy, {.shade = abyss, .lift = 0});
+    c.piece(ridge({-200, -384, 400, 400}, {.height = 14, .width = 110}), navy, {.shade = abyss, .lift = 0});
     c.haze(polygon({{-90, -420}, {90, -420}, {130, -10}, {-130, -10}}), azure, 26, .55);
     c.bothSides(0, [&] {
         const Shape wall =
@@ -48,13 +54,15 @@ void drawShaft(Canvas& c) {
         c.piece(blob({{-220, -376}, {-220, -400}, {-140, -412}, {-116, -394}, {-150, -380}}), dust);
     });
     c.piece(ridge({-200, -26, 400, 40}, {.height = 10, .width = 90}), slate);
-    c.at({138, -74}, 0, .135, [&] { drawHatchWheel(c); });
+    c.piece(box(92, -140, 88, 122, 30), steel, {.shade = iron, .lift = 3});
+    rivets(c, box(99, -133, 74, 108, 24), 20, 2.2, silver);
+    c.at({136, -80}, 0, .085, [&] { drawHatchWheel(c); });
 }
 
-void drawSteelDoor(Canvas& c, double height) {
+void drawSteelDoor(Canvas& c, double height, Colour paint) {
     const Rect door{-figureWidth / 2, -height, figureWidth, height};
-    metal(c, box(door.grown(4)), cobalt, {.turn = 80, .lift = 0});
-    c.rim(box(door), abyss, 40, .7, {});
+    metal(c, box(door.grown(4)), paint, {.turn = 80, .lift = 0});
+    c.rim(box(door), paint.shaded(), 40, .8, {});
     rivets(c, box(door.grown(-14), 8), 38, 4, steel);
 }
 
@@ -67,7 +75,8 @@ void drawMakingTheParaboot(Canvas& c) {
         c.bothSides(0, [&] { c.glow({-112, -310}, 110, 110, periwinkle, .6); });
         c.at({-120, -250}, 0, 1.05, [&] { drawMoonBoot(c); });
         c.at({108, -244}, 0, .6, [&] { drawParachute(c); });
-        drawOperator(c, "+", {-10, -300});
+        drawOperator(c, "+", {-6, -280});
+        drawDrag(c, path("M 52 -346 Q 0 -392 -76 -352"), 11);
         drawSlip(c, "BOOT", {-116, -226}, -2);
         drawSlip(c, "PARACHUTE", {104, -226}, 2);
         c.within(box(-200, -198, 400, 200), [&] {
@@ -87,11 +96,11 @@ void drawMakingTheParaboot(Canvas& c) {
 void drawFloatingDown(Canvas& c) {
     drawFigure(c, 24, 456, night, [&] {
         drawShaft(c);
-        c.at({40, -190}, -4, .84, [&] { drawParatrooper(c); });
+        c.at({34, -186}, -4, .84, [&] { drawParatrooper(c); });
         drawArrow(c, path("M 40 -176 C 30 -130 30 -90 78 -76"), 10);
-        c.at({.at = {-96, -26}}, [&] { drawCasualty(c); });
-        drawSlip(c, "WRONG", {-102, -126}, -6);
-        drawSlip(c, "RIGHT", {128, -226}, 6);
+        c.at({.at = {-92, -16}}, [&] { drawCasualty(c); });
+        drawSlip(c, "HASTY", {-96, -142}, -6);
+        drawSlip(c, "PROPER", {124, -236}, 6);
     });
     drawStep(c, 2, "Put on the paraboot.\nJump down the crater.", 520);
     drawRemark(c, "In that order.", 574);
@@ -101,7 +110,7 @@ void drawThePassword(Canvas& c) {
     drawHeading(c, "FLAW No. 2", "The Back Door");
     drawRemark(c, "The password must never\nbe written down. It is:", 122);
     drawFigure(c, 180, 336, navy, [&] {
-        drawSteelDoor(c, 336);
+        drawSteelDoor(c, 336, cobalt);
         c.glow({0, -250}, 230, 110, azure, .6);
         c.at({0, -254}, 0, .94, [&] { drawHatchDials(c, password); });
         c.piece(box(-200, -24, 400, 30), slate);
@@ -119,7 +128,7 @@ void drawThePassword(Canvas& c) {
 
 void drawTurningTheWheel(Canvas& c) {
     drawFigure(c, 24, 426, navy, [&] {
-        drawSteelDoor(c, 426);
+        drawSteelDoor(c, 426, mix(ice, denim, .3));
         c.at({0, -200}, 0, .41, [&] {
             drawHatchWheel(c);
             drawHatchDials(c, password);

@@ -86,11 +86,14 @@ void drawBassDrum(Canvas& c) {
     c.flat(lettering("SoundFont", {0, 72}, small).exact(), ink);
 }
 
-void drawMusicStand(Canvas& c, const Credit& credit) {
+/// The `credit` is placed at the middle of its top.
+void drawPodium(Canvas& c, const Credit& credit) {
     c.at({.at = credit.place}, [&] {
-        c.stroke(path("M 0 0 L 0 62 M -30 82 L 0 58 L 30 82"), iron, 6);
-        c.piece(box(Rect::around({}, credit.width, 60), 5), credit.colour, {.strength = .3, .lift = 3});
-        drawName(c, credit, {});
+        const double half = credit.width / 2;
+        c.shadow({6, 68}, half + 20, 9);
+        c.piece(box(-half, 0, credit.width, 68, 5), credit.colour, {.strength = .3, .lift = 3});
+        c.piece(scalloped(box(-half - 4, -2, credit.width + 8, 12, 4), 3, 14), velvet);
+        drawName(c, credit, {0, 40});
     });
 }
 
@@ -108,7 +111,7 @@ void drawMachinerySlide(Canvas& c) {
     SquirrelPose shoving = squirrel::springing();
     shoving.face = squirrel::furious;
     drawStagehand(c, {{-334, 12}, 0, 1}, shoving, azure);
-    drawStagehand(c, {{-10, -313}, 0, .76}, squirrel::presenting(), gum);
+    drawStagehand(c, {{-10, -313}, 0, .7}, squirrel::presenting(), gum);
     drawStagehand(c, {{322, 12}, 0, 1, true}, squirrel::pompous(), jade);
     drawTitle(c, "Heavy lifting");
     drawBilling(c, "by these libraries, and all who look after them.");
@@ -124,7 +127,7 @@ void drawPicturesSlide(Canvas& c) {
                                       {"libimagequant", {186, 0}, 280, butter}};
     drawSunburst(c, mauve);
     drawIsland(c);
-    const Shape upper = sagging({-376, -400}, {376, -400}, 22);
+    const Shape upper = sagging({-376, -396}, {376, -396}, 22);
     const Shape lower = sagging({-376, -304}, {376, -304}, 24);
     c.bothSides(0, [&] { wood(c, strip(path("M 366 4 Q 382 -200 376 -414"), 15, 10), oak, {.turn = 90}); });
     c.stroke(upper, sand, 3);
@@ -150,14 +153,15 @@ void drawMusicSlide(Canvas& c) {
     drawStagehand(c, {{6, -300}, 0, .78}, squirrel::presenting(), velvet, [&] {
         c.line(polyline({{40, -64}, {78, -104}}), snow, 4);
     });
+    drawPodium(c, {"FluidSynth", {-268, -54}, 212, butter});
+    drawPodium(c, {"libebur128", {268, -54}, 212, mint});
     PindrelPose howling = pindrel::sitting();
     howling.nod = -38;
     howling.face = {.lids = 1, .brows = 1, .worry = .8, .smile = 0, .mouth = .8};
-    drawHero(c, {{-290, -30}, 0, 1.05}, howling);
-    drawStagehand(c, {{290, -46}, 0, 1.2, true}, squirrel::startled(), jade);
-    drawMusicStand(c, {"FluidSynth", {-268, -46}, 212, butter});
-    drawMusicStand(c, {"libebur128", {268, -46}, 212, mint});
-    for (const Point note : {Point{-226, -262}, {-300, -310}, {-190, -352}, {236, -300}, {320, -262}})
+    drawHero(c, {{-268, -56}, 0, 1}, howling);
+    drawStagehand(c, {{256, -52}, 0, 1.2, true}, squirrel::startled(), jade);
+
+    for (const Point note : {Point{-250, -282}, {-320, -326}, {-210, -352}, {236, -310}, {320, -272}})
         drawNote(c, note, note.x / 20, note.x < 0 ? gum : butter);
     drawTitle(c, "The band");
     drawBilling(c,

@@ -32,7 +32,9 @@ void drawRooftops(Canvas& c, double ground, Colour colour, int seed) {
 
 void drawBackcloth(Canvas& c) {
     drawSky(c, screen.grown(8), {.horizon = 660, .low = dusk, .afterglow = plum, .seed = 4});
-    for (const Placement& cloud : {Placement{{170, 400}, 0, .6}, Placement{{870, 300}, 0, .55, true}}) {
+    // No star may be taken for a full stop in a title.
+    c.haze(box(130, 30, 764, 160), night, 30, 1);
+    for (const Placement& cloud : {Placement{{140, 330}, 0, .6}, Placement{{910, 250}, 0, .55, true}}) {
         c.stroke(polyline({{cloud.at.x, 0}, cloud.at}), lavender, 1, .4);
         c.at(cloud, [&] { street::drawCloud(c); });
     }
@@ -43,8 +45,9 @@ void drawBackcloth(Canvas& c) {
 void drawFootlights(Canvas& c) {
     boards(c, box(-8, 730, 1040, 50), walnut, {.pitch = 22, .lift = 4});
     for (double x = 152; x < 900; x += 120) {
-        c.glow({x, 730}, 90, 60, gold, .55);
-        c.piece(scalloped(oval({x, 766}, 32, 24), 4, 14), brass, {.shade = cocoa});
+        c.glow({x, 738}, 70, 46, gold, .7);
+        c.flat(circle({x, 744}, 10), butter);
+        c.piece(scalloped(oval({x, 770}, 30, 22), 4, 14), bronze, {.shade = peat});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "cast/vedazozero.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/end_credits/staging.hpp"
+#include "rooms/int_house/street.hpp"
 #include "rooms/moon/garden.hpp"
 #include "rooms/moon/house.hpp"
 
@@ -41,7 +42,7 @@ void drawHeroSlide(Canvas& c) {
     proud.face = {.joy = .4, .gaze = {.1, .1}, .brows = .7, .smile = 1, .mouth = .35, .tongue = .7};
     proud.nod = -6;
     drawHero(c, {{-10, 12}, 0, 1.85}, proud);
-    c.at({286, -2}, 0, 1, [&] { house::drawGnome(c, true); });
+    c.at({286, -2}, 0, 1.3, [&] { house::drawGnome(c, true); });
     drawThrownRose(c, {-176, 24}, -10);
     c.at({168, 18}, 12, 1, [&] { c.piece(motif::bone(84), cream); });
     drawTitle(c, "Pindrel");
@@ -107,15 +108,18 @@ void drawSquirrelsSlide(Canvas& c) {
 }
 
 void drawFarewellSlide(Canvas& c) {
-    drawSunburst(c, periwinkle.darker(.3));
-    drawIsland(c);
-    c.at({150, -16}, 0, .4, [&] { house::drawBuilding(c); });
-    c.piece(tufted(oval({40, 0}, 340, 28), 7, 12), grass, {.shade = pine});
+    constexpr Point moon{-20, -190};
+    // Its own halo would be cut off by the edge of the slide.
+    c.glow(moon, 300, 290, butter, .5);
+    c.within(circle(moon, 191), [&] { street::drawFullMoon(c, moon, 190); });
+    drawIsland(c, Ground::Lawn);
+    c.at({140, -14}, 0, .4, [&] { house::drawBuilding(c); });
+    c.at({-330, 0}, 0, 1, [&] { house::drawGnome(c, false); });
     c.piece(oval({-130, 6}, 176, 30), velvet);
     c.dashes(oval({-130, 4}, 162, 23), gold, 3, 8, 8);
     drawHero(c, {{-130, 8}, 0, 1.5}, pindrel::asleep(.5));
     for (const auto& [place, size] : {std::pair{Point{-70, -178}, 34.}, {{-98, -232}, 46.}, {{-66, -298}, 60.}})
-        c.cut(lettering("z", place, {.size = size, .face = Face::Black, .jitter = 1}), cream, 2);
+        c.cut(lettering("z", place, {.size = size, .face = Face::Black, .jitter = 1}), dusk, 1);
     drawTitle(c, "Thank you for playing");
     drawBilling(c, "Good dog.");
 }

@@ -13,8 +13,10 @@ namespace art::credits {
 /// The slide's picture, in those coordinates.
 constexpr Rect slideArea{-512, -540, 1024, 768};
 
-/// A floating piece of the Moon, 816 across.
-void drawIsland(Canvas& c);
+enum class Ground { Moon, Lawn };
+
+/// A floating piece of ground, 816 across.
+void drawIsland(Canvas& c, Ground ground = Ground::Moon);
 /// A paper sun for the star of the slide to stand against.
 void drawSunburst(Canvas& c, Colour colour);
 /// With his shadow.
