@@ -15,6 +15,7 @@
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
+#include "rooms/int_party_tree/int_party_tree.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/fonts.hpp"
 
@@ -39,6 +40,7 @@ Cookbook allRecipes() {
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
+    addIntPartyTree(cookbook);
     return cookbook;
 }
 
