@@ -6,7 +6,10 @@
 #include "cast/vedazozero_pictures.hpp"
 #include "cast/vizeruvorid_1902.hpp"
 #include "cast/vizeruvorid_sheets.hpp"
+#include "closeups/bow_tying.hpp"
 #include "closeups/cave_closeups.hpp"
+#include "closeups/party_sign.hpp"
+#include "closeups/uninvite.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
@@ -17,7 +20,15 @@
 #include "rooms/int_house/int_house.hpp"
 #include "rooms/int_party_tree/int_party_tree.hpp"
 #include "sounds/sounds.hpp"
+#include "ui/cards.hpp"
+#include "ui/controls.hpp"
+#include "ui/cursors.hpp"
 #include "ui/fonts.hpp"
+#include "ui/item_icons.hpp"
+#include "ui/menu.hpp"
+#include "ui/pages.hpp"
+#include "ui/splash.hpp"
+#include "ui/tone_slides.hpp"
 
 namespace art {
 
@@ -41,6 +52,17 @@ Cookbook allRecipes() {
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
     addIntPartyTree(cookbook);
+    addCursors(cookbook);
+    addControls(cookbook);
+    addMenuPictures(cookbook);
+    addSplash(cookbook);
+    addToneSlides(cookbook);
+    addItemIcons(cookbook);
+    addCards(cookbook);
+    addPages(cookbook);
+    addUnInvite(cookbook);
+    addBowTying(cookbook);
+    addPartySign(cookbook);
     return cookbook;
 }
 

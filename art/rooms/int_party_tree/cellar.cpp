@@ -125,7 +125,8 @@ void drawStoker(Canvas& c) {
         }
     const SquirrelPose dozing{.nod = 14, .face = squirrel::serene, .ears = 36, .nearHand = {12, -30}};
     c.at({14, -50}, -24, .7, [&] { drawSquirrel(c, dozing, {0xa89c9c, denim, false}); });
-    c.flat(lettering("z z Z", {6, -160}, {.size = 17, .face = Face::Black, .jitter = 1}).rotated(-20, {6, -160}), lilac);
+    c.flat(lettering("z z Z", {6, -160}, {.size = 17, .face = Face::Black, .jitter = 1}).rotated(-20, {6, -160}),
+           lilac);
 }
 
 void drawWorks(Canvas& c) {
@@ -182,11 +183,9 @@ void drawForeground(Canvas& c) {
 }
 
 void dim(Canvas& c) {
-    indoors::lightByLamps(c, area, 0x9484b4,
-                          {{{500, 1330}, 360, 330},
-                           {{880, 1370}, 240, 240},
-                           {{176, 1300}, 230, 290},
-                           {{660, 1090}, 200, 170}});
+    indoors::lightByLamps(
+        c, area, 0x9484b4,
+        {{{500, 1330}, 360, 330}, {{880, 1370}, 240, 240}, {{176, 1300}, 230, 290}, {{660, 1090}, 200, 170}});
 }
 
 void drawDrum(Canvas& c) {

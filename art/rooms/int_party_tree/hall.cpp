@@ -21,8 +21,9 @@ constexpr Colour furs[] = {0xeb9f4c, 0xb87848, 0xa89c9c, 0xd9803c, 0xe6bc84};
 constexpr Colour suits[] = {jade, gum, azure, mustard, lilac, coral, teal};
 
 Shape opening() {
-    return path("M 222 700 C 236 560 200 420 222 300 C 244 190 380 150 512 146 C 650 148 786 196 804 304 "
-                "C 822 420 790 560 804 700 Z");
+    return path(
+        "M 222 700 C 236 560 200 420 222 300 C 244 190 380 150 512 146 C 650 148 786 196 804 304 "
+        "C 822 420 790 560 804 700 Z");
 }
 
 /// The grain of the hollow trunk, which bends in overhead like the ribs of a vault.
@@ -150,6 +151,14 @@ SquirrelPose listening(int seat, Occasion occasion, double seconds, double heigh
     return pose;
 }
 
+/// A hollow in the wall, lined with something that shows off red fur.
+void drawNiche(Canvas& c, const Shape& hollow) {
+    c.cut(strip(hollow, 12, 12), oak.darker(.12), 3);
+    c.flat(hollow, pine);
+    stripes(c, hollow, spruce, {.pitch = 18, .turn = 90, .alpha = .4});
+    c.rim(hollow, abyss, 40, .85, {0, -1});
+}
+
 /// A bracket fungus that grows from the wall at x 0 and serves as a box, with its floor at y 0.
 void drawBox(Canvas& c) {
     const Shape gills = path("M -20 0 H 196 C 170 44 60 36 -20 84 Z");
@@ -170,8 +179,9 @@ void drawBox(Canvas& c) {
 
 void drawRoom(Canvas& c, Occasion occasion) {
     drawTrunk(c);
-    drawKnotWindow(c, {300, 78});
-    drawKnotWindow(c, {730, 70});
+    drawKnotWindow(c, {306, 96});
+    drawKnotWindow(c, {722, 92});
+    drawNiche(c, path("M 846 700 V 630 C 846 520 1040 520 1040 630 V 700 Z"));
     drawStage(c);
     c.within(opening(), [&] {
         if (occasion == Occasion::Unveiling) c.within(box(0, 0, 1024, backOfStage), [&] { drawBackcloth(c); });
@@ -179,14 +189,14 @@ void drawRoom(Canvas& c, Occasion occasion) {
         c.spray(opening(), ink, {0, 290}, {0, 140}, .7);
     });
     drawProscenium(c);
-    drawBunting(c, sagging({-10, 20}, {480, 10}, 26));
-    drawBunting(c, sagging({544, 10}, {1034, 26}, 22));
+    drawBunting(c, sagging({-10, 20}, {512, -14}, 22));
+    drawBunting(c, sagging({512, -14}, {1034, 26}, 22));
     drawMotto(c);
     drawLantern(c, {196, -4}, 112);
     drawLantern(c, {836, -4}, 122);
     drawLantern(c, {70, -4}, 92, .7);
     drawLantern(c, {960, -4}, 88, .7);
-    c.glow(speakerPlace - Point{20, 70}, 130, 150, butter, .5);
+    c.glow(speakerPlace - Point{20, 70}, 110, 110, mint, .35);
 }
 
 void drawGalleries(Canvas& c, Occasion occasion, double seconds) {
@@ -198,7 +208,7 @@ void drawGalleries(Canvas& c, Occasion occasion, double seconds) {
     int seat = 0;
     for (const Placement& place : boxes)
         c.at(place, [&] {
-            c.glow({90, -56}, 140, 80, amber, .5);
+            drawNiche(c, path("M -30 0 V -110 C 30 -140 200 -150 192 0 Z"));
             for (const Point spot : {Point{158, -6}, {96, -2}, {34, -4}}) {
                 const SquirrelPose pose = listening(seat, occasion, seconds, place.at.y);
                 c.at(spot, 0, .74 + seat % 3 * .04, [&] { drawSquirrel(c, pose, guest(seat)); });
@@ -255,12 +265,12 @@ void drawApron(Canvas& c) {
 void drawStalls(Canvas& c, double seconds) {
     Dice dice(5);
     for (int seat = 0; seat < 15; ++seat) {
-        const Point place{14 + 71 * seat + dice.spread(7), (seat < 4 ? 786 : 806) + dice.spread(5)};
+        const Point place{14 + 71 * seat + dice.spread(7), (seat < 4 ? 792 : seat < 12 ? 812 : 826) + dice.spread(5)};
         const double tilt = dice.spread(10) + 5 * swing(seconds * .3 + seat * .43);
-        c.tinted(wine.darker(.4), .3, [&] {
+        c.tinted(ink, .62, [&] {
             c.at(place, 0, .86, [&] {
-                drawSquirrelFromBehind(c, guest(seat), tilt, 34 + 6 * swing(seconds * .5 + seat * .7));
-                if (seat % 3 == 1)
+                drawSquirrelFromBehind(c, guest(seat), tilt, -24 + 6 * swing(seconds * .5 + seat * .7));
+                if (seat % 5 == 1)
                     c.at({0, -55}, tilt, 1, [&] { c.at({{0, -38}}, [&] { drawPartyHat(c, guest(seat + 2).suit); }); });
             });
         });
