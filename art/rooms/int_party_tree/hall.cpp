@@ -181,7 +181,7 @@ void drawRoom(Canvas& c, Occasion occasion) {
     drawTrunk(c);
     drawKnotWindow(c, {306, 96});
     drawKnotWindow(c, {722, 92});
-    drawNiche(c, path("M 846 700 V 630 C 846 520 1040 520 1040 630 V 700 Z"));
+    drawNiche(c, path("M 836 700 V 630 C 836 520 1030 520 1030 630 V 700 Z"));
     drawStage(c);
     c.within(opening(), [&] {
         if (occasion == Occasion::Unveiling) c.within(box(0, 0, 1024, backOfStage), [&] { drawBackcloth(c); });

@@ -9,7 +9,7 @@ constexpr Rect area{1024, 768};
 constexpr Rect screenArea{247, 233, 530, 499};
 constexpr Rect slideArea{282, 258, 460, 345};
 /// Where Vizeruvorid stands, facing left.
-constexpr Point speakerPlace{940, 721};
+constexpr Point speakerPlace{917, 721};
 
 /// The curtains stay shut behind the screen until the unveiling.
 enum class Occasion { Lecture, Unveiling };
