@@ -16,6 +16,8 @@
 #include "rooms/ext_forest/ext_forest.hpp"
 #include "rooms/ext_house/ext_house.hpp"
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
+#include "rooms/int_1902_cavern/int_1902_cavern.hpp"
+#include "rooms/int_crater/int_crater.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
 #include "rooms/int_party_tree/int_party_tree.hpp"
@@ -51,7 +53,9 @@ Cookbook allRecipes() {
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
+    addIntCrater(cookbook);
     addIntPartyTree(cookbook);
+    addInt1902Cavern(cookbook);
     addCursors(cookbook);
     addControls(cookbook);
     addMenuPictures(cookbook);
