@@ -22,8 +22,11 @@
 #include "rooms/ext_forest/ext_forest.hpp"
 #include "rooms/ext_house/ext_house.hpp"
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
+#include "rooms/int_1902_cavern/int_1902_cavern.hpp"
+#include "rooms/int_crater/int_crater.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
+#include "rooms/int_party_tree/int_party_tree.hpp"
 #include "sounds/sounds.hpp"
 #include "ui/cards.hpp"
 #include "ui/controls.hpp"
@@ -62,6 +65,9 @@ Cookbook allRecipes() {
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
     addEndCredits(cookbook);
+    addIntCrater(cookbook);
+    addIntPartyTree(cookbook);
+    addInt1902Cavern(cookbook);
     addCursors(cookbook);
     addControls(cookbook);
     addMenuPictures(cookbook);
