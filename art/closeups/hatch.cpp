@@ -3,6 +3,7 @@
 #include "cast/squirrel_props.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_crater/finds.hpp"
 #include "rooms/moon/terrain.hpp"
 
 namespace art {
@@ -24,39 +25,36 @@ Point dialCentre(int dial) {
     return {-163 + 54 * dial, 0};
 }
 
-// The wheel's centre is 96 higher on a wide screen, so nothing on the door is drawn round it.
+// The wheel's centre is 96 higher on a wide screen. The lid is a tall oval half-way between the two, so that it is
+// not seen to be off centre on either.
 
-void drawDoor(Canvas& c) {
-    const Shape frame = box(34, -60, 956, 890, 60);
-    c.piece(frame, iron, {.shade = abyss, .lift = 6});
-    const Shape door = box(70, -40, 884, 850, 50);
-    metal(c, door, mix(iron, cobalt, .6), {.turn = 80, .lift = 5});
-    c.within(door, [&] {
-        for (const double y : {150, 572}) {
-            c.stroke(polyline({{60, y}, {970, y}}), navy, 4);
-            c.stroke(polyline({{60, y + 4}, {970, y + 4}}), ice, 1.5, .5);
-            rivets(c, polyline({{96, y + 20}, {930, y + 20}}), 46, 6, steel);
-        }
-        Dice dice(8);
-        for (const Point stain : dice.scatter({80, 0, 870, 760}, 26))
-            c.haze(strip(polyline({stain, stain + Point{0, dice.between(40, 110)}}), 16, 3), clay, 6, .4);
-        c.glow({512, 336}, 420, 440, abyss, .9);
-        c.spray(door, navy, {400, 200}, {1000, 800}, .7);
-    });
-    c.bothSides(512, [&] { rivets(c, polyline({{52, 16}, {52, 760}}), 52, 7, steel); });
+constexpr Point lidCentre{512, 336};
+
+Shape lidOutline(double margin) {
+    return oval(lidCentre, 436 + margin, 520 + margin);
 }
 
-void drawHinge(Canvas& c, double y) {
-    metal(c, path("M 60 -30 L 250 -20 L 290 0 L 250 20 L 60 30 Z").moved({0, y}), iron, {.lift = 5});
-    rivets(c, polyline({{104, y}, {240, y}}), 44, 8, steel);
-    c.piece(strip(polyline({{62, y - 62}, {62, y + 62}}), 20, 20), steel);
-    for (const double knuckle : {-54, -17, 20})
-        metal(c, box(38, y + knuckle, 48, 35, 8), steel, {.turn = 90, .lift = 3});
+void drawLid(Canvas& c) {
+    metal(c, lidOutline(74), iron, {.turn = 80, .lift = 6});
+    rivets(c, lidOutline(58), 64, 6, steel);
+    drawHazardStripes(c, lidOutline(42), 60);
+    c.haze(lidOutline(8), ink, 6, .9);
+    const Shape lid = lidOutline(0);
+    metal(c, lid, amber, {.turn = 80, .lift = 3});
+    c.within(lid, [&] {
+        Dice dice(8);
+        for (const Point stain : dice.scatter({80, 0, 870, 760}, 26))
+            c.haze(strip(polyline({stain, stain + Point{0, dice.between(40, 110)}}), 16, 3), rust, 6, .5);
+        c.spray(lid, clay, {400, 200}, {1000, 800}, .6);
+        c.haze(lidOutline(-130), cocoa, 70, .85);
+    });
+    c.stroke(lid, silver, 7);
+    rivets(c, lidOutline(-24), 62, 8, brass);
 }
 
 void drawBolt(Canvas& c, double y) {
-    metal(c, box(500, y - 17, 500, 34, 12), silver, {.lift = 6});
-    for (const double x : {900, 962}) {
+    metal(c, box(500, y - 17, 496, 34, 12), silver, {.lift = 6});
+    for (const double x : {876, 950}) {
         c.piece(box(x, y - 36, 32, 72, 6), iron, {.lift = 4});
         for (const double side : {-27, 27}) rivet(c, {x + 16, y + side}, 4.5, steel);
     }
@@ -70,31 +68,20 @@ void drawReminder(Canvas& c) {
     c.flat(box(-26, -76, 52, 20).rotated(-6), cream, .7);
 }
 
-void drawCrystals(Canvas& c, Point foot, double size) {
-    c.glow(foot - Point{0, size / 2}, size * 1.3, size * 1.3, azure, .6);
-    for (const auto& [turn, length] : {std::pair{-38, .6}, {34, .7}, {-6, 1.}}) {
-        c.at(foot, turn, size * length / 100, [&] {
-            c.piece(polygon({{-12, 6}, {-17, -72}, {0, -100}, {17, -72}, {12, 6}}), ice, {.shade = azure});
-            c.flat(polygon({{2, 6}, {0, -100}, {17, -72}, {12, 6}}), cobalt, .45);
-        });
-    }
-}
-
 void drawSurroundings(Canvas& c) {
     const Shape all = box(screen.grown(8));
     strata(c, all, {navy, cobalt, abyss, dusk}, {.pitch = 70, .turn = 5});
-    drawDoor(c);
-    c.haze(polygon({{-40, -40}, {190, -40}, {620, 800}, {150, 800}}), azure, 40, .35);
-    for (const double y : {236, 500}) drawHinge(c, y);
-    for (const double y : {204, 492}) drawBolt(c, y);
-    drawHazardStripes(c, box(34, 722, 956, 56), 56);
-    c.at({130, 74}, -9, 1.06, [&] { drawNoDogsSign(c); });
-
-    c.glow({1010, 20}, 230, 170, abyss, .9);
-    c.at({948, 346}, 4, 1, [&] { drawReminder(c); });
+    drawLid(c);
+    c.bothSides(lidCentre.x, [&] {
+        for (const double y : {196, 488}) drawBolt(c, y);
+    });
+    c.rim(all, abyss, 90, .6, {});
+    c.glow({1010, 20}, 170, 130, abyss, .9);
+    c.at({76, 338}, -9, 1.1, [&] { drawNoDogsSign(c); });
+    c.at({950, 344}, 4, 1, [&] { drawReminder(c); });
     constexpr Soil rubble{denim, cobalt, abyss};
-    drawCrystals(c, {40, 720}, 130);
-    drawCrystals(c, {990, 724}, 90);
+    c.at({50, 726}, 8, 1.3, [&] { finds::drawCrystals(c, azure, 2); });
+    c.at({984, 730}, -10, 1, [&] { finds::drawCrystals(c, azure, 5); });
     drawRocks(c, {50, 790}, 130, rubble);
     drawRocks(c, {960, 790}, 110, rubble);
 }
@@ -105,7 +92,7 @@ void drawSpokes(Canvas& c) {
     for (int turn = 0; turn < 360; turn += 60) {
         c.at({}, turn, 1, [&] {
             const Shape spoke = path("M 200 -46 Q 250 -14 304 -34 L 304 34 Q 250 14 200 46 Z");
-            c.haze(spoke.stretched(1, 1.3), abyss, 8, .8);
+            c.haze(spoke.stretched(1, 1.3), peat, 8, .8);
             c.flat(spoke, brick);
             c.rim(spoke, wine, 14, .8, {});
             rivet(c, {256, 0}, 9, brass);
@@ -114,7 +101,7 @@ void drawSpokes(Canvas& c) {
 }
 
 void drawRim(Canvas& c) {
-    c.haze(ring({}, rimOutside + 12, rimInside - 10), abyss, 7, .85);
+    c.haze(ring({}, rimOutside + 12, rimInside - 10), peat, 7, .85);
     const Shape rim = scalloped(circle({}, rimOutside - 5), 7, 62).without(circle({}, rimInside)).exact();
     c.flat(rim, red);
     c.haze(ring({}, rimMiddle + 14, rimMiddle - 10), coral, 8, .7);
@@ -123,14 +110,14 @@ void drawRim(Canvas& c) {
         c.cut(arrowAlong(arc({}, rimMiddle, turn - 19, turn + 19), 17), cream, 1);
         c.at({}, turn + 30, 1, [&] {
             for (const double y : {-22, -7, 8})
-                c.piece(box(rimInside - 4, y, 75, 14, 7), gold, {.shade = bronze, .lift = 1});
+                c.piece(box(rimInside - 4, y, 75, 14, 7), silver, {.shade = iron, .lift = 1});
         });
     }
 }
 
 void drawBoss(Canvas& c) {
     const Shape boss = circle({}, bossRadius).exact();
-    c.haze(circle({}, bossRadius + 10), abyss, 8, .8);
+    c.haze(circle({}, bossRadius + 10), peat, 8, .8);
     metal(c, boss, silver, {.turn = -35, .lift = 0});
     c.rim(boss, navy, 26, .7, {});
     const Shape dish = circle({}, 150).exact();

@@ -8,6 +8,7 @@
 #include "closeups/manual/page.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_1902_cavern/mushrooms.hpp"
 #include "rooms/moon/terrain.hpp"
 
 namespace art::manual {
@@ -52,42 +53,11 @@ void drawCavern(Canvas& c, double height, double floor) {
     drawPebbles(c, {-190, 6 - floor, 380, floor - 10}, 8);
 }
 
-void drawCap(Canvas& c, const Shape& cap, Colour colour) {
-    const Rect bounds = cap.bounds();
-    const Shape gills = oval(bounds.at(.5, 1) - Point{0, 6}, bounds.width * .42, 13);
-    c.piece(gills, biscuit, {.shade = walnut});
-    stripes(c, gills, walnut, {.pitch = 6, .turn = 90, .alpha = .6});
-    c.piece(cap, colour, {.lift = 3});
-    c.within(cap, [&] {
-        Dice dice(9);
-        for (const Point spot : dice.scatter(bounds, static_cast<int>(bounds.width * bounds.height / 900))) {
-            const double size = dice.between(5, 11);
-            c.cut(oval(spot, size, size * .8, .3), cream, .6);
-        }
-    });
-    c.rim(cap, wine, 16, .7);
-}
-
-void drawStalk(Canvas& c, const Shape& stalk) {
-    c.shadow({6, 0}, 48, 7);
-    c.piece(stalk, sand, {.shade = walnut, .lift = 3});
-    woodGrain(c, stalk, oak, {.pitch = 12, .turn = 90, .alpha = .5});
-    c.rim(stalk, walnut, 6, .7, {});
-}
-
-void drawSmallMushroom(Canvas& c) {
-    drawStalk(c, path("M -28 0 Q -14 -24 -20 -50 L 20 -50 Q 14 -24 30 0 Q 0 6 -28 0 Z"));
-    drawCap(c, path("M -76 -44 C -70 -82 -30 -80 0 -80 C 30 -80 70 -82 76 -44 Q 0 -34 -76 -44 Z"), brick);
-}
-
-/// `pulled` is how much longer its stalk is than usual.
-void drawBigMushroom(Canvas& c, double pulled) {
-    const double waist = 14 - 12 * pulled;
-    const Shape stalk =
-        blob({{-32, 0}, {-32, 0}, {-waist, -60}, {-17, -116}, {17, -116}, {waist + 4, -60}, {34, 0}, {34, 0}});
-    drawStalk(c, stalk.stretched(1, 1 + pulled));
-    c.at({.at = {0, -104 * (1 + pulled)}, .stretch = {1 - .14 * pulled, 1 + .1 * pulled}},
-         [&] { drawCap(c, path("M -50 0 C -70 -70 -30 -140 0 -144 C 30 -140 70 -70 50 0 Q 0 10 -50 0 Z"), velvet); });
+/// Drawn from life, so that the reader will know them. The squirrel is on the small one.
+void drawMushrooms(Canvas& c, const cavern::Umbrella& big, const SquirrelPose& pose) {
+    c.at({98, -30}, 0, .66, [&] { cavern::drawBigMushroom(c, big); });
+    c.at({-46, -18}, 0, .72, [&] { cavern::drawStepMushroom(c); });
+    c.at({-34, -94}, 0, 1.05, [&] { drawSquirrel(c, pose, demonstrator); });
 }
 
 // The lanes are seen as the dog will see them, running away from the foot of the figure.
@@ -104,6 +74,20 @@ struct Course {
     }
 };
 
+/// Grass, cobbles or planks, as on the road itself.
+void drawSurface(Canvas& c, const Course& course, double lane, Colour marks) {
+    int row = 0;
+    for (double far = .27; far < 1; far += .13 * (1.3 - far * .7), ++row) {
+        for (double across = row % 2 * .125 - .5; across < .6; across += .25) {
+            c.at(course.at(lane + across, far), 0, mix(1., .4, far), [&] {
+                if (lane < 0) c.line("M 0 0 L -5 -9 M 2 0 L 2 -12 M 4 0 L 9 -8", marks, 2.6);
+                if (lane == 0) c.flat(box(-14, -8, 28, 13, 6), marks, .5);
+                if (lane > 0) c.stroke(polyline({{-17, 0}, {17, 0}}), marks, 2);
+            });
+        }
+    }
+}
+
 void drawCourse(Canvas& c, const Course& course, double height, Lane chosen) {
     drawCavern(c, height, course.depth);
     c.at({.at = course.at(Left, 1) - Point{50, 0}}, [&] {
@@ -116,6 +100,7 @@ void drawCourse(Canvas& c, const Course& course, double height, Lane chosen) {
             polygon({course.at(left, -.05), course.at(left, 1), course.at(left + 1, 1), course.at(left + 1, -.05)});
         c.flat(ground, lane == chosen ? pine.darker(.2) : lavender);
         c.spray(ground, lane == chosen ? pine : dust, {}, {0, -course.depth});
+        c.within(ground, [&] { drawSurface(c, course, lane, lane == chosen ? teal : slate); });
         c.stroke(ground, snow, 3);
         drawWords(c, name, course.at(lane, 0) + Point{-6 * lane, -16}, {.size = 21, .face = Face::Black},
                   lane == chosen ? white : dusk);
@@ -160,28 +145,27 @@ void drawMountingTheMushroom(Canvas& c) {
     drawFigure(c, 106, 374, dust, [&] {
         drawCavern(c, 374, 46);
         c.at({-70, -366}, 0, 1.3, [&] { drawBat(c); });
-        c.at({104, -30}, 0, 1.14, [&] { drawBigMushroom(c, 0); });
-        c.at({-40, -20}, 0, 1, [&] { drawSmallMushroom(c); });
-        c.at({-26, -98}, 0, 1.05, [&] { drawSquirrel(c, squirrel::pompous(), demonstrator); });
+        drawMushrooms(c, {}, squirrel::pompous());
         drawArrow(c, path("M -172 -28 C -180 -90 -160 -124 -108 -106"), 11);
     });
     drawStep(c, 1, "Stand on the\nSMALL mushroom.", 520);
-    drawRemark(c, "Look the big one in the eye.", 574);
+    drawRemark(c, "It is used to it.", 574);
 }
 
 void drawPullingTheMushroom(Canvas& c) {
     drawFigure(c, 24, 456, dust, [&] {
         drawCavern(c, 456, 46);
         c.at({-10, -446}, 24, 1.3, [&] { drawBat(c); });
-        c.at({84, -30}, 0, 1.14, [&] { drawBigMushroom(c, .62); });
-        c.bothSides(84, [&] { c.line("M 44 -184 Q 54 -140 42 -96 M 30 -170 Q 38 -140 29 -112", dusk, 3.4); });
-        c.at({-60, -20}, 0, 1, [&] { drawSmallMushroom(c); });
+
+        c.bothSides(98, [&] { c.line("M 64 -200 Q 72 -160 62 -116 M 50 -186 Q 56 -160 49 -132", dusk, 3.4); });
+
         SquirrelPose heaving = squirrel::springing();
         heaving.lean = 0;
         heaving.nod = -30;
         heaving.face = squirrel::gleeful;
-        c.at({-46, -90}, 0, 1.05, [&] { drawSquirrel(c, heaving, demonstrator); });
-        drawDrag(c, polyline({{84, -214}, {84, -384}}), 19);
+        heaving.shift = {0, 4};
+        drawMushrooms(c, {.reach = 124, .drop = 190, .tip = -540}, heaving);
+        drawDrag(c, polyline({{98, -248}, {98, -436}}), 21);
         c.at({-84, -304}, -10, 1, [&] {
             c.piece(star({}, 74, 50, 11).stretched(1.1, .85), velvet);
             drawWords(c, "POP!", {}, {.size = 36, .face = Face::Black, .jitter = .8}, butter);
@@ -225,7 +209,7 @@ void drawCrossingTheLanes(Canvas& c) {
         drawDog(c, {course.at(-.9, .36), 8, .48}, pindrel::leaping());
         drawArrow(c, polyline({course.at(-.5, .36), course.at(1.3, .36)}), 14);
     });
-    drawStep(c, 3, "Dashes RIGHT, across his\npath, at the last moment.", 556);
+    drawStep(c, 3, "Waits, then dashes RIGHT\nat the very last moment.", 556);
 }
 
 void drawReadyingTheMachine(Canvas& c) {

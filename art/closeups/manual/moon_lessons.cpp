@@ -54,15 +54,17 @@ void drawShaft(Canvas& c) {
         c.piece(blob({{-220, -376}, {-220, -400}, {-140, -412}, {-116, -394}, {-150, -380}}), dust);
     });
     c.piece(ridge({-200, -26, 400, 40}, {.height = 10, .width = 90}), slate);
-    c.piece(box(92, -140, 88, 122, 30), steel, {.shade = iron, .lift = 3});
-    rivets(c, box(99, -133, 74, 108, 24), 20, 2.2, silver);
-    c.at({136, -80}, 0, .085, [&] { drawHatchWheel(c); });
+    c.at({136, -78}, 0, 1, [&] {
+        drawHazardStripes(c, oval({}, 52, 60), 16);
+        c.piece(oval({}, 43, 51), amber);
+        c.at({}, 0, .09, [&] { drawHatchWheel(c); });
+    });
 }
 
-void drawSteelDoor(Canvas& c, double height, Colour paint) {
+void drawSteelDoor(Canvas& c, double height) {
     const Rect door{-figureWidth / 2, -height, figureWidth, height};
-    metal(c, box(door.grown(4)), paint, {.turn = 80, .lift = 0});
-    c.rim(box(door), paint.shaded(), 40, .8, {});
+    metal(c, box(door.grown(4)), cobalt, {.turn = 80, .lift = 0});
+    c.rim(box(door), abyss, 40, .7, {});
     rivets(c, box(door.grown(-14), 8), 38, 4, steel);
 }
 
@@ -97,7 +99,7 @@ void drawFloatingDown(Canvas& c) {
     drawFigure(c, 24, 456, night, [&] {
         drawShaft(c);
         c.at({34, -186}, -4, .84, [&] { drawParatrooper(c); });
-        drawArrow(c, path("M 40 -176 C 30 -130 30 -90 78 -76"), 10);
+        drawArrow(c, path("M 40 -176 C 30 -130 30 -90 76 -76"), 10);
         c.at({.at = {-92, -16}}, [&] { drawCasualty(c); });
         drawSlip(c, "HASTY", {-96, -142}, -6);
         drawSlip(c, "PROPER", {124, -236}, 6);
@@ -110,7 +112,7 @@ void drawThePassword(Canvas& c) {
     drawHeading(c, "FLAW No. 2", "The Back Door");
     drawRemark(c, "The password must never\nbe written down. It is:", 122);
     drawFigure(c, 180, 336, navy, [&] {
-        drawSteelDoor(c, 336, cobalt);
+        drawSteelDoor(c, 336);
         c.glow({0, -250}, 230, 110, azure, .6);
         c.at({0, -254}, 0, .94, [&] { drawHatchDials(c, password); });
         c.piece(box(-200, -24, 400, 30), slate);
@@ -128,13 +130,14 @@ void drawThePassword(Canvas& c) {
 
 void drawTurningTheWheel(Canvas& c) {
     drawFigure(c, 24, 426, navy, [&] {
-        drawSteelDoor(c, 426, mix(ice, denim, .3));
-        c.at({0, -200}, 0, .41, [&] {
+        drawSteelDoor(c, 426);
+        c.piece(circle({0, -200}, 154), butter, {.shade = amber, .lift = 3});
+        c.at({0, -200}, 0, .39, [&] {
             drawHatchWheel(c);
             drawHatchDials(c, password);
             drawHatchLamp(c, lime, true);
         });
-        drawDrag(c, arc({0, -200}, 168, 196, 372), 16);
+        drawDrag(c, arc({0, -200}, 172, 208, 352), 16);
         c.piece(box(-200, -16, 400, 30), slate);
         c.at({-132, -8}, 0, .66, [&] { drawSquirrel(c, squirrel::sulking(), {.helmet = false}); });
         drawPuff(c, {-84, -44}, 9);
