@@ -21,6 +21,14 @@ double captionGap(const DeviceInfo& device) {
     return device.byShape(12, 11);
 }
 
+/// The strip lets the room show through, and pale grey alone would be lost on a dark one.
+void addBacking(Group& menu, const Text& caption) {
+    const Size size{caption.width + caption.height, caption.height};
+    Rectangle& backing = menu.addRect(Rect::centredAt(caption.position(), size), white);
+    backing.cornerRadius = size.height / 2;
+    backing.toBack();
+}
+
 }  // namespace
 
 SideStrip::SideStrip(const VeskEngine& game)
@@ -60,7 +68,7 @@ Point SettingsMenu::row(double standardY, double wideY) const {
 void SettingsMenu::addCaption(const char* text, Point control, double controlHeight) {
     const double size = game_.deviceInfo.byShape(18, 12);
     const double rise = controlHeight / 2 + captionGap(game_.deviceInfo) + size / 2;
-    addText({text, mediumFont, size}, control - Point{0, rise}, captionColour);
+    addBacking(*this, addText({text, mediumFont, size}, control - Point{0, rise}, captionColour));
 }
 
 void SettingsMenu::addButton(const char* caption, Point centre, std::string_view suffix,
@@ -93,6 +101,7 @@ void SettingsMenu::addTrackSwitch(Point centre) {
     const double drop = (knobSize + captionGap(device) + size) / 2 - device.byShape(0, 2);
     trackName_ =
         addText({trackName(restored), "Montserrat-MediumItalic.ttf", size}, centre + Point{0, drop}, captionColour);
+    addBacking(*this, *trackName_);
 }
 
 void SettingsMenu::listen(Node& control, Callback action) {
