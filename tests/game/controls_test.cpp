@@ -42,9 +42,12 @@ TEST(DrawnCursor, ShowsWhatCanBeDoneAndOnlyWithinReach) {
                     expect cursor "hover"
 
                     # Likewise under a close-up.
+                    inventory close
+                    approach 50
+                    inventory open
                     tap item "Un-Invite"
                     wait 500
-                    move 1000 400
+                    move 50 400
                     expect cursor "walk"
                     move mid 0 0
                     expect cursor "hover"
