@@ -21,7 +21,7 @@ void engrave(Canvas& c, const Shape& shape, Colour metal);
 void drawHazardStripes(Canvas& c, const Shape& shape, double pitch);
 /// A sunburst, `reach` from its centre to the end of a ray.
 void drawRays(Canvas& c, Point centre, double reach, Colour colour, double alpha);
-/// A dog's head struck through in a red ring, 100 across, about (0, 0).
+/// A dog struck through in a red ring, 100 across, about (0, 0).
 void drawNoDogsSign(Canvas& c);
 /// A push button, seen from the front, about (0, 0). Its `legend` sinks with it.
 void drawDome(Canvas& c, double radius, Colour colour, bool pressed, const Canvas::Steps& legend);

@@ -147,7 +147,7 @@ Shape cog(double root, double tip, double toothAt, double fullness) {
     Shape::Contour edge;
     for (double angle = 0; angle < 360; angle += .5) {
         const double wave = std::cos(radians((angle - toothAt) * teeth)) + fullness;
-        edge.push_back(polar(mix(root, tip, .5 + .5 * std::tanh(2.6 * wave)), angle));
+        edge.push_back(polar(mix(root, tip, .5 + .5 * std::tanh(2.2 * wave)), angle));
     }
     return polygon(edge).exact();
 }
@@ -175,12 +175,12 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 
 void drawBigGear(Canvas& c) {
     // With a gap on each axis, its teeth reach into the picture's corners, and so past the small gear's.
-    drawGear(c, cog(126, 149.2, 15, .2), 126, gold);
+    drawGear(c, cog(126, 152.6, 15, -.3), 126, gold);
     for (const double turn : {0, 120, 240}) c.flat(arrowAlong(arc({}, 107, turn - 130, turn - 50), 9), velvet);
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, cog(73, 92.3, 0, .1), 73, ginger);
+    drawGear(c, cog(72, 92.4, 0, -.15), 72, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.

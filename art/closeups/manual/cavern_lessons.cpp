@@ -56,8 +56,8 @@ void drawCavern(Canvas& c, double height, double floor) {
 /// Drawn from life, so that the reader will know them. The squirrel is on the small one.
 void drawMushrooms(Canvas& c, const cavern::Umbrella& big, const SquirrelPose& pose) {
     c.at({98, -30}, 0, .66, [&] { cavern::drawBigMushroom(c, big); });
-    c.at({-46, -18}, 0, .72, [&] { cavern::drawStepMushroom(c); });
-    c.at({-34, -94}, 0, 1.05, [&] { drawSquirrel(c, pose, demonstrator); });
+    c.at({-36, -18}, 0, .72, [&] { cavern::drawStepMushroom(c); });
+    c.at({-24, -94}, 0, 1.05, [&] { drawSquirrel(c, pose, demonstrator); });
 }
 
 // The lanes are seen as the dog will see them, running away from the foot of the figure.
@@ -155,18 +155,20 @@ void drawMountingTheMushroom(Canvas& c) {
 void drawPullingTheMushroom(Canvas& c) {
     drawFigure(c, 24, 456, dust, [&] {
         drawCavern(c, 456, 46);
-        c.at({-10, -446}, 24, 1.3, [&] { drawBat(c); });
+        c.at({-30, -452}, 24, 1.3, [&] { drawBat(c); });
 
-        c.bothSides(98, [&] { c.line("M 64 -200 Q 72 -160 62 -116 M 50 -186 Q 56 -160 49 -132", dusk, 3.4); });
+        c.line("M 132 -200 Q 124 -160 134 -116 M 146 -186 Q 140 -160 147 -132", dusk, 3.4);
 
         SquirrelPose heaving = squirrel::springing();
         heaving.lean = 0;
         heaving.nod = -30;
         heaving.face = squirrel::gleeful;
-        heaving.shift = {0, 4};
+        heaving.shift = {42, 6};
+        heaving.nearHand = {60, -50};
+        heaving.farHand = {62, -64};
         drawMushrooms(c, {.reach = 124, .drop = 190, .tip = -540}, heaving);
         drawDrag(c, polyline({{98, -248}, {98, -436}}), 21);
-        c.at({-84, -304}, -10, 1, [&] {
+        c.at({-66, -318}, -10, 1, [&] {
             c.piece(star({}, 74, 50, 11).stretched(1.1, .85), velvet);
             drawWords(c, "POP!", {}, {.size = 36, .face = Face::Black, .jitter = .8}, butter);
         });

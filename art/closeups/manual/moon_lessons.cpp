@@ -7,6 +7,7 @@
 #include "closeups/manual/page.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_crater/finds.hpp"
 #include "rooms/moon/sky.hpp"
 
 namespace art::manual {
@@ -38,7 +39,7 @@ void drawCasualty(Canvas& c) {
         dazed.stretch = {1.16, .72};
         drawSquirrel(c, dazed, {.helmet = false});
     });
-    for (const double x : {-64, 50}) drawPuff(c, {x, -2}, 13);
+
     c.stroke(oval({12, -86}, 32, 8), cream, 1.6, .8);
     for (const Point place : {Point{-18, -88}, {16, -78}, {40, -92}}) c.cut(star(place, 9, 4), butter, 1);
 }
@@ -53,6 +54,10 @@ void drawShaft(Canvas& c) {
         strata(c, wall, {cobalt, denim, dusk, slate}, {.pitch = 34, .lift = 4});
         c.piece(blob({{-220, -376}, {-220, -400}, {-140, -412}, {-116, -394}, {-150, -380}}), dust);
     });
+    drawEarth(c, {150, -432}, 15);
+    c.at({-172, -270}, 0, 1, [&] { finds::drawAmmonite(c, 17); });
+    c.at({160, -300}, -70, .4, [&] { finds::drawCrystals(c, azure, 1); });
+    c.at({22, -22}, 0, .4, [&] { finds::drawCrystals(c, azure, 4); });
     c.piece(ridge({-200, -26, 400, 40}, {.height = 10, .width = 90}), slate);
     c.at({136, -78}, 0, 1, [&] {
         drawHazardStripes(c, oval({}, 52, 60), 16);
@@ -100,8 +105,8 @@ void drawFloatingDown(Canvas& c) {
         drawShaft(c);
         c.at({34, -186}, -4, .84, [&] { drawParatrooper(c); });
         drawArrow(c, path("M 40 -176 C 30 -130 30 -90 76 -76"), 10);
-        c.at({.at = {-92, -16}}, [&] { drawCasualty(c); });
-        drawSlip(c, "HASTY", {-96, -142}, -6);
+        c.at({.at = {-82, -12}}, [&] { drawCasualty(c); });
+        drawSlip(c, "HASTY", {-84, -140}, -6);
         drawSlip(c, "PROPER", {124, -236}, 6);
     });
     drawStep(c, 2, "Put on the paraboot.\nJump down the crater.", 520);

@@ -33,7 +33,7 @@ void drawRooftops(Canvas& c, double ground, Colour colour, int seed) {
 void drawBackcloth(Canvas& c) {
     drawSky(c, screen.grown(8), {.horizon = 660, .low = dusk, .afterglow = plum, .seed = 4});
     // No star may be taken for a full stop in a title.
-    c.haze(box(130, 30, 764, 160), night, 30, 1);
+    c.spray(box(-8, -8, 1040, 330), night, {0, 320}, {0, 170}, 1);
     for (const Placement& cloud : {Placement{{140, 330}, 0, .6}, Placement{{910, 250}, 0, .55, true}}) {
         c.stroke(polyline({{cloud.at.x, 0}, cloud.at}), lavender, 1, .4);
         c.at(cloud, [&] { street::drawCloud(c); });
