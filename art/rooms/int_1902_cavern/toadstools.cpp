@@ -81,8 +81,9 @@ void drawToadstool(Canvas& c, const Toadstool& t) {
     const double girth = t.width * (t.cap == Cap::Morel ? .36 : t.cap == Cap::Dome ? .19 : .12);
     drawStalk(c, curve({t.foot, t.foot + Point{t.lean * .15, -t.height * .5}, top + Point{0, girth * .3}}), girth,
               flesh, t.contrast);
-    c.at(head, [&] {
-        const Shape cap = capOutline(t.cap);
+    c.cut(tufted(oval(t.foot + Point{0, girth * .1}, girth * 1.05, girth * .14), girth * .3, 3 + girth * .12),
+          grey(t.tone - .22 * t.contrast), 0);
+    c.at(head, [&] { const Shape cap = capOutline(t.cap);
         c.cut(cap, grey(t.tone), 2 * t.contrast);
         c.within(cap, [&] { drawMarkings(c, t, cap.bounds()); });
         c.rim(cap, grey(t.tone - .34 * t.contrast), 36, .8, {.9, .4});
