@@ -62,7 +62,8 @@ void drawLedge(Canvas& c, const Shape& path, int seed) {
         const double half = dice.between(44, 90);
         const double depth = dice.between(48, 68);
         c.at(path.pointAt(along), path.angleAt(along), 1, [&] {
-            drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth * 1.15, .42);
+            drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth * 1.15,
+                           .42);
             drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .4, 40);
         });
     }
@@ -105,9 +106,9 @@ void drawStageFloor(Canvas& c) {
 }
 
 /// A bed of earth with a gardener's label, where a mushroom will come up.
-void drawSeedbed(Canvas& c, Point centre, double radius) {
+void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
     c.piece(tufted(oval(centre, radius, 7), 3, 8), grey(.16));
-    c.at(centre + Point{-radius - 24, 0}, -8, .8, [&] {
+    c.at(centre + Point{label, 0}, -8, .8, [&] {
         c.cut(box(-2, -30, 4, 30), grey(.7));
         c.piece(box(-15, -52, 30, 26, 3), grey(.8));
         c.flat(path("M -10 -38 C -10 -52 10 -52 10 -38 H 3 V -30 H -3 V -38 Z"), grey(.12));
@@ -117,7 +118,7 @@ void drawSeedbed(Canvas& c, Point centre, double radius) {
 void drawWayUp(Canvas& c) {
     c.glow({1270, 1460}, 200, 90, grey(.75), .6);
     drawTitleCard(c, {{1184, 1368}, -3, .62}, "UPPER CIRCLE");
-    for (const Point foot : {Point{1122, 1494}, {1508, 1316}})
+    for (const Point foot : {Point{1122, 1494}, {1524, 1316}})
         c.at({foot}, [&] {
             wood(c, box(-2.5, -46, 5, 46), grey(.55));
             c.at({-20, -34}, -30, 1, [&] { c.cut(arrow(50, 10, 24), grey(.92)); });
@@ -151,8 +152,8 @@ void drawMiddleLedge(Canvas& c) {
     for (const Point root : {Point{90, 1216}, {1850, 1312}}) c.at(root, 0, .8, [&] { drawLampCaps(c); });
     drawLedge(c, middlePath(), 4);
     c.at({920, 1305}, 3, .8, [&] { drawSnail(c); });
-    drawSeedbed(c, {1250, 1330}, 26);
-    drawSeedbed(c, {1646, 1334}, 52);
+    drawSeedbed(c, {1250, 1330}, 26, -54);
+    drawSeedbed(c, {1646, 1334}, 52, 122);
 }
 
 void drawGround(Canvas& c) {
@@ -160,7 +161,7 @@ void drawGround(Canvas& c) {
     c.haze(oval({2100, 1440}, 150, 90), grey(.85), 18, .9);
     drawStageFloor(c);
     c.at({672, 1496}, 0, .9, [&] { drawCamera(c); });
-    c.at({{868, 1494}}, [&] { drawPaintPot(c); });
+    c.at({{860, 1492}}, [&] { drawPaintPot(c); });
     c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); });
     drawWayUp(c);
 }
@@ -210,8 +211,9 @@ void drawWing(Canvas& c) {
     drawDripstones(c, polyline({{1960, 570}, {2460, 570}}), 56, .2);
     drawDripstones(c, polyline({{2460, 570}, {2660, 570}}), 170, .18);
     // Vizeruvorid falls out of sight behind this.
-    const Shape stack = path("M 2310 1550 L 2344 1420 L 2352 1330 L 2384 1270 L 2412 1300 L 2440 1250 L 2462 1186 "
-                             "L 2490 1172 L 2516 1236 L 2546 1280 L 2580 1226 L 2604 1214 L 2660 1330 V 1550 Z");
+    const Shape stack = path(
+        "M 2310 1550 L 2344 1420 L 2352 1330 L 2384 1270 L 2412 1300 L 2440 1250 L 2462 1186 "
+        "L 2490 1172 L 2516 1236 L 2546 1280 L 2580 1226 L 2604 1214 L 2660 1330 V 1550 Z");
     drawCrag(c, torn(stack, 5, 20), .17, 64);
     drawFern(c, {2320, 1546}, 100, inShadow);
 }

@@ -65,8 +65,8 @@ void drawBigMushroom(Canvas& c, const Umbrella& u) {
     drawSpottedCap(c, polygon(outline), [&] {
         for (const double rib : {-.66, -.22, .22, .66})
             c.line(curve({onCap(rib, .02), onCap(rib, .15), onCap(rib, .5), onCap(rib, 1)}), grey(.42), 2.4);
-        constexpr Point spots[] = {{-.6, .2}, {.56, .22}, {-.9, .4}, {.86, .46},  {-.56, .57}, {.52, .68},
-                                   {-.84, .72}, {.9, .84},  {-.48, .88}, {.36, .92}};
+        constexpr Point spots[] = {{-.6, .2},  {.56, .22},  {-.9, .4}, {.86, .46},  {-.56, .57},
+                                   {.52, .68}, {-.84, .72}, {.9, .84}, {-.48, .88}, {.36, .92}};
         for (const Point spot : spots) {
             const double size = 8 + 8 * spot.y;
             const double facing = 1.15 - .5 * spot.x * spot.x;

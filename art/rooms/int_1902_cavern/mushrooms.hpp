@@ -11,7 +11,7 @@ void drawStepMushroom(Canvas& c);
 /// The big one works like an umbrella.
 struct Umbrella {
     double reach = 102;  ///< From the stalk to the hem.
-    double drop = 272;  ///< From the tip to the hem.
+    double drop = 272;   ///< From the tip to the hem.
     double tip = -465;
     double belly = 1;  ///< 1 bulges, and 0 is a straight cone.
     double sway = 0;

@@ -57,8 +57,9 @@ void pave(Canvas& c, int lane, int count, double tone) {
                 const double left = (k - course % 2 * .5) / count;
                 const double right = left + (count > 1 ? .94 : .995) / count;
                 const Shape slab = torn(rounded({inLane(lane, left, far), inLane(lane, right, far),
-                                            inLane(lane, right, near), inLane(lane, left, near)},
-                                           count > 1 ? 9 : 1), far * 2.2);
+                                                 inLane(lane, right, near), inLane(lane, left, near)},
+                                                count > 1 ? 9 : 1),
+                                        far * 2.2);
                 const Colour colour = grey(tone * dice.between(.84, 1.16));
                 c.cut(slab, colour, 1);
                 if (count == 1) woodGrain(c, slab, grey(tone * .5), {.seed = course});
@@ -93,8 +94,9 @@ void drawPothole(Canvas& c) {
 
 /// Hides the join between the meadow and the forest.
 void drawBank(Canvas& c) {
-    const Shape bank = path("M 1700 830 L 1716 880 L 1690 930 L 1700 990 L 1668 1040 L 1672 1090 L 1640 1128 L 1556 1132 "
-                            "L 1580 1070 L 1610 1040 L 1604 970 L 1640 920 L 1650 840 Z");
+    const Shape bank = path(
+        "M 1700 830 L 1716 880 L 1690 930 L 1700 990 L 1668 1040 L 1672 1090 L 1640 1128 L 1556 1132 "
+        "L 1580 1070 L 1610 1040 L 1604 970 L 1640 920 L 1650 840 Z");
     drawCrag(c, torn(bank, 5, 18), .26, 46);
     drawFern(c, {1700, 930}, 40, .5);
     drawFern(c, {1668, 1046}, 54, .4);

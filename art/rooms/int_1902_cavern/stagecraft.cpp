@@ -177,11 +177,11 @@ void drawDrape(Canvas& c, double width, double height) {
     constexpr int folds = 6;
     for (int fold = folds; fold >= 0; --fold) {
         const double x = width * fold / folds;
-        const Shape line = curve({{x, 0}, {x * .75, height * .36}, {x * .2, height * .72}, {x * .3, height}});
-        const Shape pleat = strip(line, width / folds * 1.5, width / folds * .6);
-        c.piece(pleat, grey(.2), {.shade = black, .lift = 3});
-        c.rim(pleat, black, 16, .8, {1, .3});
-        c.line(line.part(.05, .68).moved({-5, 0}), grey(.55), 4, .6);
+        const Shape line = curve({{x, 0}, {x * .75, height * .36}, {x * .2, height * .72}, {x * .3, height - x * .2}});
+        const Shape pleat = strip(line, width / folds * 1.6, width / folds * .7);
+        c.piece(pleat, grey(.3), {.shade = black, .lift = 3});
+        c.rim(pleat, black, 16, .7, {1, .3});
+        c.line(line.part(.05, .68).moved({6, 0}), grey(.7), 4, .6);
     }
     c.cut(strip(sagging({-8, height * .7}, {width * .27, height * .72}, 6), 7, 7), grey(.85));
     c.piece(path("M 0 0 L -8 38 H 10 L 4 0 Z").moved({width * .26, height * .73}), grey(.85));

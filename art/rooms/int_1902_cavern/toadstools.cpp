@@ -83,7 +83,8 @@ void drawToadstool(Canvas& c, const Toadstool& t) {
               flesh, t.contrast);
     c.cut(tufted(oval(t.foot + Point{0, girth * .1}, girth * 1.05, girth * .14), girth * .3, 3 + girth * .12),
           grey(t.tone - .22 * t.contrast), 0);
-    c.at(head, [&] { const Shape cap = capOutline(t.cap);
+    c.at(head, [&] {
+        const Shape cap = capOutline(t.cap);
         c.cut(cap, grey(t.tone), 2 * t.contrast);
         c.within(cap, [&] { drawMarkings(c, t, cap.bounds()); });
         c.rim(cap, grey(t.tone - .34 * t.contrast), 36, .8, {.9, .4});

@@ -80,7 +80,7 @@ void drawMouseHouse(Canvas& c) {
     c.flat(circle({26, -22}, 2.4), gold);
     c.glow({58, -42}, 44, 44, gold, .6);
     c.cut(circle({58, -42}, 12), butter);
-    c.flat(circle({58, -37}, 5).with(circle({53, -43}, 3.4)).with(circle({63, -43}, 3.4)).exact(), cocoa);
+    c.flat(path("M 49 -40 L 58 -44 C 58 -53 68 -50 63 -43 Q 67 -38 65 -32 H 56 L 57 -37 Z").exact(), cocoa);
     c.stroke(circle({58, -42}, 12), steel, 3);
     c.stroke(path("M -70 0 V -46 Q -40 -34 -8 -44"), biscuit, 1.6);
     for (const auto& [x, colour] : {std::pair{-58, rose}, {-42, lilac}, {-26, rose}})

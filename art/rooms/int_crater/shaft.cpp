@@ -54,10 +54,18 @@ void drawFarWall(Canvas& c) {
 
 /// A shelf of rock that juts from the far wall, with its top on (0, 0).
 void drawShelf(Canvas& c, double half, Colour rock) {
-    const Shape corbel = torn(polygon({{-half, 0}, {half, 0}, {half * .7, half * .4}, {half * .3, half * .55},
-                                       {0, half * 1.1}, {-half * .4, half * .5}, {-half * .8, half * .35}}), 3);
-    c.haze(corbel.moved({10, 18}), abyss, 9, .7);
-    c.piece(corbel, rock, {.shade = abyss, .strength = .8});
+    const Shape corbel = torn(polygon({{-half, 0},
+                                       {half, 0},
+                                       {half * .7, half * .4},
+                                       {half * .3, half * .55},
+                                       {0, half * 1.1},
+                                       {-half * .4, half * .5},
+                                       {-half * .8, half * .35}}),
+                              3);
+    c.haze(corbel.moved({10, 18}), abyss, 9, .8);
+    for (const double side : {-.75, .7})
+        c.piece(torn(oval({side * half, half * .24}, half * .5, half * .24, .4), 3), rock.darker(.3), {.lift = 3});
+    c.piece(corbel, rock.darker(.2), {.shade = abyss, .strength = .9, .lift = 4});
     c.flat(polygon({{-half * .9, 2}, {-half * .1, 2}, {0, half}, {-half * .4, half * .46}}), rock.lighter(.3), .4);
     c.piece(oval({}, half * 1.04, half * .12, .3), rock.lighter(.4));
 }
@@ -79,7 +87,7 @@ void drawShelves(Canvas& c) {
 }
 
 void drawSurface(Canvas& c) {
-    drawPeaks(c, {-20, 120, 1070, 150}, violet, mauve, 21);
+    drawPeaks(c, {-20, 120, 1070, 150}, violet.darker(.15), mauve, 21);
     drawFoothills(c, {-20, 222, 1070, 56}, dusk.lighter(.08), plum, 4);
     c.at({880, 240}, 0, .42, [&] { drawDistantParty(c); });
     drawPlain(c, {-20, 262, 1070, 130}, {}, 5);
@@ -156,7 +164,7 @@ void drawFloor(Canvas& c) {
     for (const auto& [foot, height] : {std::pair{Point{214, 1390}, 190.},
                                        {{272, 1390}, 110.},
                                        {{828, 1390}, 130.},
-                                       
+
                                        {{420, 1390}, 60.}}) {
         const Shape spire = path("M -.3 0 Q -.12 -.3 -.1 -.6 L -.02 -1 L .06 -.9 Q .1 -.3 .32 0 Z");
         c.piece(torn(spire.scaled(height).moved(foot), 3), 0x2c4c8c, {.shade = abyss, .strength = .8, .lift = 4});
@@ -164,10 +172,11 @@ void drawFloor(Canvas& c) {
     drawPlain(c, {-20, backOfFloor, 1070, 180}, {0x40619e, 0x2c4884, navy}, 9);
     c.spray(box(-20, backOfFloor - 14, 1070, 200), abyss, {330, 0}, {-20, 0}, .7);
     c.faded(.55, [&] { c.haze(oval({600, 1436}, 230, 42), ice, 14, .85); });
-    for (const double radius : {30, 74, 118}) c.stroke(oval({370, 1478}, radius, radius * .22), radius == 74 ? ice : coral, 6, .6);
+    for (const double radius : {30, 74, 118})
+        c.stroke(oval({370, 1478}, radius, radius * .22), radius == 74 ? ice : coral, 6, .6);
     c.flat(lettering("LAND HERE", {}, {.size = 20, .face = Face::Black}).stretched(1.2, .6).moved({580, 1494}), ice,
            .6);
-    
+
     c.glow({840, 1436}, 150, 40, gold, .45);
     c.piece(polygon({{742, 1420}, {850, 1420}, {858, 1452}, {730, 1452}}), clay);
     c.flat(lettering("GO AWAY", {}, {.size = 19, .face = Face::Black}).stretched(1, .7).moved({794, 1441}), peat);
@@ -203,7 +212,7 @@ void draw(Canvas& c) {
     drawMouth(c);
     c.faded(.8, [&] { c.at({470, 1122}, -4, 1, [&] { drawFossilDog(c); }); });
     c.faded(.6, [&] { c.at({{670, 530}}, [&] { drawAmmonite(c, 26); }); });
- drawShelves(c);
+    drawShelves(c);
     c.at({770, 294}, 0, .9, [&] { drawRopeLadder(c); });
     c.at({290, 312}, 7, 1, [&] { drawWarning(c); });
     drawFloor(c);
