@@ -24,8 +24,10 @@ void Cursor::followMouse(Engine& engine) {
     engine.mouse.connect(*this, [this, &host = engine.ports.host](const PointerEvent& event) {
         host.showSystemCursor(false);
         moveTo(event.at);
-        if (event.action == PointerEvent::Action::Move) return;
-        isPrimaryButtonDown = event.action == PointerEvent::Action::Press;
+        if (event.action != PointerEvent::Action::Move) {
+            isPrimaryButtonDown = event.action == PointerEvent::Action::Press;
+        }
+        // What lies under it has its say next. What has vanished from under it could not take its shape back.
         if (!isPrimaryButtonDown) setShape(CursorShape::Walk);
     });
 }
