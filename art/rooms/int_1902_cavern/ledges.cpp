@@ -117,7 +117,7 @@ void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
 
 void drawWayUp(Canvas& c) {
     c.glow({1270, 1460}, 200, 90, grey(.75), .6);
-    drawTitleCard(c, {{1184, 1368}, -3, .62}, "UPPER CIRCLE");
+    drawTitleCard(c, {{1040, 1186}, -2, .62}, "UPPER CIRCLE");
     for (const Point foot : {Point{1122, 1494}, {1524, 1316}})
         c.at({foot}, [&] {
             wood(c, box(-2.5, -46, 5, 46), grey(.55));
@@ -137,7 +137,7 @@ void drawTopLedge(Canvas& c) {
     c.tinted(black, .34, [&] { c.at({{770, 1486}}, [&] { drawWaterfall(c, 290); }); });
     drawLedge(c, topPath(), 1);
     drawRoad(c);
-    c.cut(torn(box(1690, 1192, 990, 6), 2), grey(.84), 3);
+    c.cut(torn(strip(path("M 1606 1168 Q 1640 1194 1720 1195 H 2680"), 5, 6), 2), grey(.84), 3);
     drawLaneCards(c);
 }
 
@@ -157,12 +157,14 @@ void drawMiddleLedge(Canvas& c) {
 }
 
 void drawGround(Canvas& c) {
-    for (const Point root : {Point{600, 1484}, {2290, 1484}}) drawFern(c, root, 64, .36);
+    for (const Point root : {Point{600, 1484}, {1030, 1484}}) drawFern(c, root, 64, .36);
     c.haze(oval({2100, 1440}, 150, 90), grey(.85), 18, .9);
     drawStageFloor(c);
     c.at({672, 1496}, 0, .9, [&] { drawCamera(c); });
     c.at({{860, 1492}}, [&] { drawPaintPot(c); });
+    c.haze(oval({2100, groundY}, 120, 14), white, 6, .8);
     c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); });
+    drawTitleCard(c, {{2262, 1452}, -78, .9}, "THE END");
     drawWayUp(c);
 }
 
@@ -192,18 +194,18 @@ void drawLeftClump(Canvas& c) {
     drawToadstool(c, {{170, 1500}, 190, 220, -8, Cap::Dome, inShadow, .7});
     drawToadstool(c, {{300, 1504}, 90, 100, 20, Cap::Bell, inShadow, .7});
     drawToadstool(c, {{396, 1506}, 50, 90, 10, Cap::Funnel, inShadow, .7});
-    for (const Point root : {Point{110, 1512}, {240, 1514}, {350, 1514}}) drawFern(c, root, 74, inShadow);
+    for (const Point root : {Point{122, 1512}, {240, 1514}, {450, 1514}}) drawFern(c, root, 74, inShadow);
 }
 
 void drawMiddleClump(Canvas& c) {
     drawToadstool(c, {{1520, 1546}, 70, 70, 12, Cap::Morel, inShadow, .7});
-    drawFern(c, {1480, 1544}, 84, inShadow);
+    drawFern(c, {1496, 1544}, 80, inShadow);
 }
 
 void drawRightClump(Canvas& c) {
     drawToadstool(c, {{1740, 1546}, 120, 170, 14, Cap::Funnel, inShadow, .7});
     drawToadstool(c, {{1816, 1546}, 50, 56, 12, Cap::Bell, inShadow, .7});
-    drawFern(c, {1710, 1544}, 80, inShadow);
+    drawFern(c, {1720, 1544}, 76, inShadow);
 }
 
 void drawWing(Canvas& c) {
@@ -214,8 +216,10 @@ void drawWing(Canvas& c) {
     const Shape stack = path(
         "M 2310 1550 L 2344 1420 L 2352 1330 L 2384 1270 L 2412 1300 L 2440 1250 L 2462 1186 "
         "L 2490 1172 L 2516 1236 L 2546 1280 L 2580 1226 L 2604 1214 L 2660 1330 V 1550 Z");
-    drawCrag(c, torn(stack, 5, 20), .17, 64);
-    drawFern(c, {2320, 1546}, 100, inShadow);
+    drawCrag(c, torn(stack, 5, 20), .2, 70);
+    drawToadstool(c, {{2560, 1550}, 130, 170, -24, Cap::Dome, .14, .9});
+    drawToadstool(c, {{2450, 1550}, 60, 70, -14, Cap::Bell, .14, .9});
+    drawFern(c, {2360, 1546}, 100, inShadow);
 }
 
 }  // namespace art::cavern

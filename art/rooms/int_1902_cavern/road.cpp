@@ -49,7 +49,7 @@ void pave(Canvas& c, int lane, int count, double tone) {
     constexpr int courses = 24;
     Dice dice(lane + 1);
     c.within(laneShape(lane), [&] {
-        c.fill(grey(tone * .6));
+        c.fill(grey(tone * .7));
         for (int course = 0; course < courses; ++course) {
             const double far = std::pow(course * 1. / courses, 1.7);
             const double near = std::pow((course + .9) / courses, 1.7);
@@ -60,7 +60,7 @@ void pave(Canvas& c, int lane, int count, double tone) {
                                                  inLane(lane, right, near), inLane(lane, left, near)},
                                                 count > 1 ? 9 : 1),
                                         far * 2.2);
-                const Colour colour = grey(tone * dice.between(.84, 1.16));
+                const Colour colour = grey(tone * dice.between(.9, 1.1));
                 c.cut(slab, colour, 1);
                 if (count == 1) woodGrain(c, slab, grey(tone * .5), {.seed = course});
             }
@@ -88,7 +88,7 @@ void drawVerges(Canvas& c) {
 /// Where the remote comes to rest, and shows up best.
 void drawPothole(Canvas& c) {
     const Shape hole = oval({1938, 1170}, 50, 20, .3);
-    c.cut(strip(hole, 5, 5), grey(.6), 1);
+    c.cut(strip(hole, 6, 6), grey(.8), 1);
     c.flat(hole, grey(.03));
 }
 
@@ -134,8 +134,8 @@ Shape tunnelMouth() {
 
 void drawRoad(Canvas& c) {
     drawVerges(c);
-    pave(c, 0, 8, .32);
-    pave(c, 1, 1, .68);
+    pave(c, 0, 8, .52);
+    pave(c, 1, 1, .72);
     drawPothole(c);
     for (const int which : {0, 1, 2}) {
         c.flat(strip(line(which), 3, 19), grey(.12));

@@ -1,6 +1,7 @@
 #include "rooms/int_1902_cavern/stagecraft.hpp"
 
 #include "kit/paint/paint.hpp"
+#include "kit/sheets/puppetry.hpp"
 
 namespace art::cavern {
 
@@ -88,13 +89,22 @@ void drawDripstones(Canvas& c, const Shape& along, double length, double tone) {
 
 void drawFern(Canvas& c, Point root, double size, double tone) {
     Dice dice = diceAt(root);
-    for (const double lean : {-1., .9, -.45, .5, .05}) {
-        const double height = size * (1 - .45 * std::abs(lean)) * dice.between(.85, 1.1);
-        const Shape rib =
-            curve({root, root + Point{lean * size * .25, -height * .7}, root + Point{lean * size * .7, -height}});
-        c.cut(tufted(strip(rib, 2, 1, size * .13), size * .06, size * .09), grey(tone * dice.between(.8, 1.2)));
-        c.line(rib, grey(tone + .25), 1.6);
-    }
+    c.at(root, 0, size / 100, [&] {
+        for (const double heading : {-128, -52, -108, -74, -90}) {
+            const double length = dice.between(92, 116) - std::abs(heading + 90) * .4;
+            const Shape rib = bentLine(length, heading, (heading + 90) * 1.9 + dice.spread(24));
+            const Colour colour = grey(tone * dice.between(.8, 1.25));
+            Shape frond = strip(rib, 3, 1);
+            for (double t = .22; t < 1; t += .085)
+                for (const int side : {-1, 1}) {
+                    const Point base = rib.pointAt(t);
+                    const Point tip = base + polar(4 + 19 * (1 - t), rib.angleAt(t) + side * 58);
+                    frond = frond.with(strip(polyline({base, tip}), 2, 1, 4));
+                }
+            c.flat(frond.moved({-1, -1}).exact(), grey(tone + .3));
+            c.cut(frond.exact(), colour, 1);
+        }
+    });
 }
 
 void drawHungStar(Canvas& c, Point centre, double radius, double ropeTop) {

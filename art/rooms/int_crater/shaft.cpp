@@ -52,6 +52,21 @@ void drawFarWall(Canvas& c) {
     }
 }
 
+/// Clefts that run down through several beds, and step aside at each.
+void drawClefts(Canvas& c) {
+    Dice dice(12);
+    for (Point at : {Point{330, 350}, {566, 330}, {900, 370}, {500, 700}, {350, 800}, {730, 1150}, {870, 900}}) {
+        std::vector<Point> course;
+        for (int step = 0; step < 7; ++step) {
+            course.push_back(at);
+            at += Point{dice.spread(20), dice.between(14, 40)};
+        }
+        const Shape cleft = strip(polyline(course), 1, 1, dice.between(5, 10));
+        c.flat(cleft.moved({2.5, 1}), periwinkle, .5);
+        c.flat(cleft, abyss, .8);
+    }
+}
+
 /// A shelf of rock that juts from the far wall, with its top on (0, 0).
 void drawShelf(Canvas& c, double half, Colour rock) {
     const Shape corbel = torn(polygon({{-half, 0},
@@ -99,6 +114,7 @@ void drawMouth(Canvas& c) {
     c.within(mouth, [&] {
         c.fill(slate);
         drawFarWall(c);
+        drawClefts(c);
         c.faded(.5, [&] { drawCheese(c, torn(path("M 200 672 Q 600 610 980 660 V 708 Q 600 650 200 730 Z"), 4, 30)); });
         c.haze(box(0, 640, 1024, 330), abyss, 70, .4);
         c.spray(mouth, abyss, {520, 0}, {140, 0}, .8);

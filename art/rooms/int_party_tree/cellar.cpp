@@ -216,7 +216,7 @@ void dim(Canvas& c) {
 
 void drawDrum(Canvas& c) {
     const Shape side = path("M 299 1436 H 725 V 1532 Q 512 1548 299 1532 Z");
-    metal(c, side, brass, {.turn = 90, .lift = 0});
+    metal(c, side, brass, {.turn = -90, .lift = 0});
     rivets(c, sagging({310, 1516}, {714, 1516}, 8), 26, 4, gold);
     const Shape skirt = path("M 299 1436 H 725 V 1490 Q 512 1504 299 1490 Z");
     cloth(c, skirt, velvet);
@@ -229,9 +229,12 @@ void drawDrum(Canvas& c) {
             c.at({x, 1472}, 0, 1, [&] { drawAcornCrest(c, gold); });
         }
     });
-    c.spray(side, wine.darker(.4), {600, 0}, {740, 0}, .7);
+    c.spray(side, wine.darker(.4), {580, 0}, {730, 0}, .8);
+    c.spray(side, wine.darker(.4), {350, 0}, {290, 0}, .6);
     metal(c, path("M 298 1435 H 726 V 1442 C 720 1453 304 1453 298 1442 Z"), brass);
     c.piece(box(298, 1427.5, 428, 15, 7).with(oval({512, 1437}, 212, 8)), gold, {.strength = .3, .lift = 0});
+    c.line(sagging({304, 1439}, {720, 1439}, 7), butter, 3);
+    c.line(sagging({302, 1442}, {722, 1442}, 7), bronze, 2.4);
 }
 
 void drawCore(Canvas& c) {
