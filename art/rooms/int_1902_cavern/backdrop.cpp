@@ -61,88 +61,99 @@ void drawVault(Canvas& c) {
     drawCrag(c, box(580, -20, 1070, 800), .3, 150);
     drawCrag(c, box(-20, 740, 1680, 300), .3, 120);
     c.spray(box(580, -20, 1070, 800), black, {0, 480}, {0, -20}, .75);
-    c.glow({1112, 420}, 420, 300, grey(.62), .6);
+    c.glow({1090, 330}, 360, 240, grey(.55), .5);
+    c.faded(.5, [&] {
+        c.bothSides(1112, [&] { c.haze(polygon({{640, 0}, {700, 0}, {1300, 470}, {960, 540}}), white, 14, .3); });
+    });
     drawDripstones(c, sagging({580, 120}, {1650, 120}, -90), 240, .3);
     drawCrag(c, path("M 580 -20 H 1650 V 150 Q 1112 -30 580 150 Z"), .2, 90);
 }
 
 void drawMouth(Canvas& c) {
-    drawCrag(c, strip(mouth(), 90, 90), .42, 56);
+    drawCrag(c, strip(mouth(), 70, 70), .3, 56);
     drawCrag(c, strip(window(), 40, 40), .4, 36);
     c.erase(mouth());
     c.erase(window());
-    drawDripstones(c, path("M 770 612 C 900 540 1300 520 1480 622"), 104, .36);
-    drawCrag(c, torn(strip(path("M 730 640 C 880 530 1300 506 1510 636"), 40, 40, 16), 6, 26), .42, 50);
+    drawDripstones(c, path("M 770 612 C 900 540 1300 520 1480 622"), 104, .26);
+    const Shape brow = path("M 730 640 C 880 530 1300 506 1510 636");
+    drawCrag(c, torn(strip(brow, 40, 40, 16), 6, 26), .26, 50);
+    // Those who arrive hang in the air just here, and must not seem to stand on the brow.
+    c.outside(mouth(), [&] { c.haze(strip(brow.moved({0, -40}), 130, 190), grey(.1), 26, .85); });
 }
 
 /// The second backcloth, down which the road comes.
 void drawVista(Canvas& c) {
     const Shape cloth = box(1640, 560, 1030, 420);
     c.within(cloth, [&] {
-        c.fill(grey(.6));
-        drawSunburst(c, {2130, 850}, 900);
-        drawPeaks(c, {1640, 730, 1030, 130}, grey(.66), grey(.92), 3);
-        drawGrove(c, 1900, 2660, 862, 96, .7, .3);
+        c.fill(grey(.7));
+        drawSunburst(c, {2170, 850}, 900);
+        drawPeaks(c, {1640, 750, 1030, 110}, grey(.76), grey(.97), 3);
+        drawGrove(c, 1900, 2660, 858, 64, .8, .2);
     });
-    drawHungCloud(c, {2020, 700}, 130, 560);
-    drawHungStar(c, {2420, 706}, 17, 560);
+    drawHungCloud(c, {1950, 690}, 110, 560);
+    drawHungStar(c, {2390, 700}, 17, 560);
     drawHungStar(c, {2150, 668}, 12, 560);
 }
 
 /// The gloom under the ledges, in which more mushrooms grow.
 void drawUndergrowth(Canvas& c) {
-    const Shape depths = ridge({-20, 944, 1780, 620}, {.height = 22, .width = 150, .seed = 2});
-    c.cut(depths.with(box(1700, 1100, 970, 460)), grey(.36), 0);
-    c.spray(depths, grey(.55), {0, 1040}, {0, 920}, .8);
-    drawGrove(c, 0, 1720, 1130, 230, .36, .3);
-    c.spray(depths, grey(.14), {0, 960}, {0, 1150}, .75);
-    drawGrove(c, 40, 1720, 1136, 120, .27, .45);
+    drawGrove(c, 600, 900, 990, 150, .44, .3);
+    drawGrove(c, 1330, 1600, 990, 110, .44, .3);
+    const Shape bank = tufted(ridge({-20, 946, 1780, 620}, {.height = 34, .width = 170, .seed = 2}), 9, 9);
+    c.cut(bank, grey(.4), 0);
+    c.spray(bank, grey(.2), {0, 920}, {0, 1010}, .9);
+    drawGrove(c, 0, 1720, 1050, 120, .3, .36);
+    const Shape thicket = scalloped(ridge({-20, 1030, 2690, 540}, {.height = 44, .width = 130, .seed = 5}), 8, 26);
+    c.cut(thicket, grey(.13), 3);
+    c.rim(thicket, grey(.3), 12, .7, {-.3, -1});
+    drawGrove(c, 40, 1720, 1136, 130, .2, .3);
     for (const double ground : {1310, 1490}) {
-        const Shape tier = box(-20, ground - 170, 2690, 220);
-        c.flat(tier, grey(.1));
-        c.spray(tier, grey(.4), {0, ground - 130}, {0, ground + 10}, .85);
-        drawGrove(c, 0, 2660, ground, 130, .25, .26);
-        drawGrove(c, 30, 2660, ground + 6, 76, .17, .36);
+        c.haze(box(-60, ground - 76, 2770, 110), grey(.33), 30, .9);
+        drawGrove(c, 0, 2660, ground, 170, .22, .16);
+        drawGrove(c, 30, 2660, ground + 6, 100, .15, .24);
     }
 }
 
 void drawGiants(Canvas& c) {
     constexpr Toadstool giants[] = {
         {{560, 1100}, 250, 230, -50, Cap::Funnel, .5},   {{690, 1130}, 660, 330, 60, Cap::Dome, .56},
-        {{800, 1130}, 250, 110, 26, Cap::Bell, .6},      {{1640, 1130}, 620, 200, -90, Cap::Bell, .5},
-        {{1560, 1130}, 270, 210, -50, Cap::Funnel, .52}, {{60, 1010}, 150, 150, 20, Cap::Dome, .5},
-        {{390, 1050}, 120, 90, -10, Cap::Morel, .5}};
+        {{800, 1130}, 250, 110, 26, Cap::Bell, .6},      {{1650, 1130}, 600, 170, -56, Cap::Bell, .5},
+        {{1560, 1130}, 270, 210, -50, Cap::Funnel, .52}, {{60, 980}, 130, 150, 20, Cap::Dome, .5},
+        {{390, 1030}, 90, 90, -10, Cap::Morel, .5}};
     for (const Toadstool& giant : giants) {
         drawToadstool(c, giant);
-        c.glow(giant.foot, 110, 170, grey(.16), .7);
+        c.glow(giant.foot, 90, 150, grey(.1), .8);
     }
 }
 
 void drawFlies(Canvas& c) {
-    c.stroke(path("M 836 0 V 170"), grey(.75), 1.4);
-    c.at({830, 262}, -8, .86, [&] { drawCrescent(c); });
+    c.stroke(path("M 836 0 V 160"), grey(.75), 1.4);
+    c.at({822, 238}, -8, .86, [&] { drawCrescent(c); });
     for (const auto& [centre, radius] : {std::pair{Point{960, 196}, 20.},
                                          {{1090, 130}, 15.},
                                          {{1250, 170}, 25.},
                                          {{1340, 380}, 18.},
                                          {{1420, 120}, 14.}})
         drawHungStar(c, centre, radius, 0);
-    drawBat(c, {1410, 700}, 12, 580);
+    drawBat(c, {1480, 730}, 12, 580);
     drawBat(c, {930, 690}, -14, 570);
 }
 
 }  // namespace
 
 void drawSkyCloth(Canvas& c) {
-    c.fill(grey(.56));
+    c.fill(grey(.66));
     drawSunburst(c, {1110, 960}, 900);
-    drawGlobe(c, {1400, 850}, 84);
+    drawGlobe(c, {1350, 850}, 84);
     drawHungCloud(c, {850, 810}, 170, skyArea.y);
-    drawHungCloud(c, {1250, 742}, 130, skyArea.y);
+    drawHungCloud(c, {1220, 742}, 130, skyArea.y);
     drawPeaks(c, {440, 850, 1230, 130}, grey(.6), grey(.88), 7);
-    c.flat(box(440, 974, 1230, 140), grey(.74));
-    drawGrove(c, 470, 1660, 1000, 110, .62, .3);
-    drawGrove(c, 450, 1660, 1120, 150, .54, .3);
+    for (const int rank : {0, 1, 2}) {
+        const double ground = 978 + 50 * rank;
+        const double tone = .72 - .08 * rank;
+        drawGrove(c, 450, 1660, ground + 8, 76 + 14 * rank, tone, .24);
+        c.piece(ridge({440, ground, 1230, 140}, {.height = 20, .width = 160, .seed = ground}), grey(tone + .06));
+    }
 }
 
 void drawSkyScrap(Canvas& c) {

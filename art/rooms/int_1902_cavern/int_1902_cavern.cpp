@@ -70,10 +70,10 @@ void bakePieces(Tray& tray) {
 /// Ten drawings follow the pull; in the other eight it bursts open, blows almost inside out, and settles.
 Umbrella umbrellaAt(int drawing) {
     return keyed<Umbrella>(drawing, {{1, {}},
-                                     {2, {.reach = 86, .drop = 281, .sway = 5}},
-                                     {3, {.reach = 88, .drop = 272, .sway = -4}},
-                                     {10, {.reach = 122, .drop = 186, .tip = -497, .belly = .75}, ease::linear},
-                                     {11, {.reach = 160, .drop = 120, .tip = -530, .belly = .5}},
+                                     {2, {.reach = 104, .drop = 263, .sway = 5}},
+                                     {3, {.reach = 106, .drop = 254, .sway = -4}},
+                                     {10, {.reach = 132, .drop = 172, .tip = -470, .belly = .75}, ease::linear},
+                                     {11, {.reach = 160, .drop = 120, .tip = -520, .belly = .5}},
                                      {12, {.reach = 182, .drop = 46, .tip = -544, .belly = .3}},
                                      {14, {.reach = 166, .drop = 128, .tip = -432, .sway = 5}},
                                      {16, {.reach = 181, .drop = 94, .tip = -460, .sway = -2}},

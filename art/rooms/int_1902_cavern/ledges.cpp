@@ -2,6 +2,7 @@
 
 #include "kit/paint/outline.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_1902_cavern/backstage.hpp"
 #include "rooms/int_1902_cavern/road.hpp"
 #include "rooms/int_1902_cavern/stagecraft.hpp"
 #include "rooms/int_1902_cavern/toadstools.hpp"
@@ -53,14 +54,23 @@ Shape band(const Shape& line, double above, double below, double rough) {
 }
 
 void drawLedge(Canvas& c, const Shape& path, int seed) {
-    c.haze(band(path, -30, 80, 30), black, 16, .6);
-    drawDripstones(c, path.moved({0, 44}), 62, .3);
-    drawCrag(c, band(path, 0, 40, 26), .3, 46);
-    const Shape top = band(path, 18, 13, 10);
-    c.cut(top.moved({0, 3.5}), grey(.9), 4);
-    c.flat(top, grey(.56));
-    c.rim(top, grey(.24), 22, .8, {0, -1});
     Dice dice(seed);
+    c.haze(band(path, -30, 66, 30), black, 16, .6);
+    drawCrag(c, band(path, 0, 30, 20), .3, 40);
+    // Bosses of rock, each with its own beard of dripstones, break up the long edge.
+    for (double along = dice.between(0, .03); along < 1; along += dice.between(.06, .11)) {
+        const double half = dice.between(44, 90);
+        const double depth = dice.between(48, 68);
+        c.at(path.pointAt(along), path.angleAt(along), 1, [&] {
+            drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth * 1.15,
+                           .42);
+            drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .4, 40);
+        });
+    }
+    const Shape top = band(path, 18, 13, 10);
+    c.cut(torn(top.moved({0, 4}), 2.5, 16), grey(.84), 4);
+    c.flat(top, grey(.62));
+    c.rim(top, grey(.24), 22, .8, {0, -1});
     c.within(top, [&] {
         for (int mark = 0; mark < 170; ++mark) {
             const Point place = path.pointAt(dice.between(0, 1)) + Point{0, dice.spread(17)};
@@ -96,9 +106,9 @@ void drawStageFloor(Canvas& c) {
 }
 
 /// A bed of earth with a gardener's label, where a mushroom will come up.
-void drawSeedbed(Canvas& c, Point centre, double radius) {
+void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
     c.piece(tufted(oval(centre, radius, 7), 3, 8), grey(.16));
-    c.at(centre + Point{radius * .9, 0}, 10, 1, [&] {
+    c.at(centre + Point{label, 0}, -8, .8, [&] {
         c.cut(box(-2, -30, 4, 30), grey(.7));
         c.piece(box(-15, -52, 30, 26, 3), grey(.8));
         c.flat(path("M -10 -38 C -10 -52 10 -52 10 -38 H 3 V -30 H -3 V -38 Z"), grey(.12));
@@ -106,44 +116,64 @@ void drawSeedbed(Canvas& c, Point centre, double radius) {
 }
 
 void drawWayUp(Canvas& c) {
-    c.glow({1270, 1450}, 190, 100, grey(.7), .55);
-    c.at({{1092, 1492}}, [&] {
-        wood(c, box(-3, -70, 6, 70), grey(.5));
-        drawTitleCard(c, {{0, -84}, -5, .72}, "UPPER\nCIRCLE");
-        c.at({-24, -50}, -12, 1, [&] { c.cut(arrow(54, 8, 20), grey(.92)); });
-    });
+    c.glow({1270, 1460}, 200, 90, grey(.75), .6);
+    drawTitleCard(c, {{1040, 1186}, -2, .62}, "UPPER CIRCLE");
+    for (const Point foot : {Point{1122, 1494}, {1524, 1316}})
+        c.at({foot}, [&] {
+            wood(c, box(-2.5, -46, 5, 46), grey(.55));
+            c.at({-20, -34}, -30, 1, [&] { c.cut(arrow(50, 10, 24), grey(.92)); });
+            rivet(c, {0, -45}, 2, grey(.3));
+        });
+}
+
+void drawTopLedge(Canvas& c) {
+    drawPillar(c, {150, 1240}, 240, 100);
+    drawPillar(c, {1010, 1310}, 150, 54);
+    drawPillar(c, {1930, 1316}, 120, 60);
+    drawPillar(c, {2560, 1316}, 120, 70);
+    drawProp(c, {2220, 1314}, 110);
+    drawSandbag(c, {1110, 1256}, 1160);
+    for (const Point root : {Point{300, 1000}, {870, 1126}, {1500, 1130}}) drawFern(c, root, 70, .36);
+    c.tinted(black, .34, [&] { c.at({{770, 1486}}, [&] { drawWaterfall(c, 290); }); });
+    drawLedge(c, topPath(), 1);
+    drawRoad(c);
+    c.cut(torn(strip(path("M 1606 1168 Q 1640 1194 1720 1195 H 2680"), 5, 6), 2), grey(.84), 3);
+    drawLaneCards(c);
+}
+
+void drawMiddleLedge(Canvas& c) {
+    drawPillar(c, {330, 1490}, 220, 110);
+    drawPillar(c, {1600, 1490}, 140, 70);
+    drawPillar(c, {2400, 1490}, 140, 64);
+    drawProp(c, {530, 1490}, 170);
+    // What stops the dial.
+    drawCrag(c, torn(path("M 170 1250 Q 180 1130 250 1126 Q 296 1150 292 1200 L 330 1258 Z"), 4, 20), .45, 50);
+    for (const Point root : {Point{620, 1284}, {2120, 1312}}) drawFern(c, root, 60, .38);
+    for (const Point root : {Point{90, 1216}, {1850, 1312}}) c.at(root, 0, .8, [&] { drawLampCaps(c); });
+    drawLedge(c, middlePath(), 4);
+    c.at({920, 1305}, 3, .8, [&] { drawSnail(c); });
+    drawSeedbed(c, {1250, 1330}, 26, -54);
+    drawSeedbed(c, {1646, 1334}, 52, 122);
+}
+
+void drawGround(Canvas& c) {
+    for (const Point root : {Point{600, 1484}, {1030, 1484}}) drawFern(c, root, 64, .36);
+    c.haze(oval({2100, 1440}, 150, 90), grey(.85), 18, .9);
+    drawStageFloor(c);
+    c.at({672, 1496}, 0, .9, [&] { drawCamera(c); });
+    c.at({{860, 1492}}, [&] { drawPaintPot(c); });
+    c.haze(oval({2100, groundY}, 120, 14), white, 6, .8);
+    c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); });
+    drawTitleCard(c, {{2262, 1452}, -78, .9}, "THE END");
+    drawWayUp(c);
 }
 
 }  // namespace
 
 void drawLedges(Canvas& c) {
-    drawPillar(c, {150, 1240}, 240, 100);
-    drawPillar(c, {720, 1300}, 180, 64);
-    drawPillar(c, {1930, 1316}, 120, 60);
-    drawPillar(c, {2560, 1316}, 120, 70);
-    drawProp(c, {2220, 1314}, 110);
-    drawSandbag(c, {930, 1256}, 1160);
-    for (const Point root : {Point{300, 1000}, {880, 1126}, {1330, 1130}, {1600, 1134}}) drawFern(c, root, 70, .36);
-    drawLedge(c, topPath(), 1);
-    drawRoad(c);
-    c.cut(torn(box(1636, 1192, 1040, 6), 2), grey(.9), 3);
-    drawLaneCards(c);
-
-    drawPillar(c, {330, 1490}, 220, 110);
-    drawPillar(c, {1560, 1490}, 140, 70);
-    drawPillar(c, {2330, 1490}, 140, 64);
-    drawProp(c, {760, 1490}, 150);
-    // What stops the dial.
-    drawCrag(c, torn(path("M 170 1250 Q 180 1130 250 1126 Q 296 1150 292 1200 L 330 1258 Z"), 4, 20), .45, 50);
-    for (const Point root : {Point{800, 1298}, {1840, 1312}, {2090, 1312}}) drawFern(c, root, 60, .38);
-    drawLedge(c, middlePath(), 2);
-    drawSeedbed(c, {1250, 1330}, 26);
-    drawSeedbed(c, {1646, 1334}, 52);
-
-    for (const Point root : {Point{600, 1484}, {900, 1484}, {1930, 1484}, {2260, 1484}}) drawFern(c, root, 64, .36);
-    c.glow({2100, 1440}, 230, 110, grey(.85), .7);
-    drawStageFloor(c);
-    drawWayUp(c);
+    drawTopLedge(c);
+    drawMiddleLedge(c);
+    drawGround(c);
 }
 
 void drawValance(Canvas& c) {
@@ -164,27 +194,32 @@ void drawLeftClump(Canvas& c) {
     drawToadstool(c, {{170, 1500}, 190, 220, -8, Cap::Dome, inShadow, .7});
     drawToadstool(c, {{300, 1504}, 90, 100, 20, Cap::Bell, inShadow, .7});
     drawToadstool(c, {{396, 1506}, 50, 90, 10, Cap::Funnel, inShadow, .7});
-    for (const Point root : {Point{110, 1512}, {240, 1514}, {350, 1514}}) drawFern(c, root, 74, inShadow);
+    for (const Point root : {Point{122, 1512}, {240, 1514}, {450, 1514}}) drawFern(c, root, 74, inShadow);
 }
 
 void drawMiddleClump(Canvas& c) {
     drawToadstool(c, {{1520, 1546}, 70, 70, 12, Cap::Morel, inShadow, .7});
-    drawFern(c, {1480, 1544}, 84, inShadow);
+    drawFern(c, {1496, 1544}, 80, inShadow);
 }
 
 void drawRightClump(Canvas& c) {
     drawToadstool(c, {{1740, 1546}, 120, 170, 14, Cap::Funnel, inShadow, .7});
     drawToadstool(c, {{1816, 1546}, 50, 56, 12, Cap::Bell, inShadow, .7});
-    drawFern(c, {1710, 1544}, 80, inShadow);
+    drawFern(c, {1720, 1544}, 76, inShadow);
 }
 
 void drawWing(Canvas& c) {
-    drawDripstones(c, polyline({{1800, 570}, {2660, 570}}), 130, .16);
-    drawDripstone(c, {2630, 570}, 330, 130, .14);
-    // Vizeruvorid falls out of sight behind these.
-    drawDripstone(c, {2600, 1550}, -330, 220, .17);
-    drawDripstone(c, {2484, 1640}, -470, 400, .14);
-    drawDripstone(c, {2370, 1550}, -150, 110, .12);
+    drawDripstones(c, polyline({{1720, 570}, {1960, 570}}), 100, .2);
+    drawDripstones(c, polyline({{1960, 570}, {2460, 570}}), 56, .2);
+    drawDripstones(c, polyline({{2460, 570}, {2660, 570}}), 170, .18);
+    // Vizeruvorid falls out of sight behind this.
+    const Shape stack = path(
+        "M 2310 1550 L 2344 1420 L 2352 1330 L 2384 1270 L 2412 1300 L 2440 1250 L 2462 1186 "
+        "L 2490 1172 L 2516 1236 L 2546 1280 L 2580 1226 L 2604 1214 L 2660 1330 V 1550 Z");
+    drawCrag(c, torn(stack, 5, 20), .2, 70);
+    drawToadstool(c, {{2560, 1550}, 130, 170, -24, Cap::Dome, .14, .9});
+    drawToadstool(c, {{2450, 1550}, 60, 70, -14, Cap::Bell, .14, .9});
+    drawFern(c, {2360, 1546}, 100, inShadow);
 }
 
 }  // namespace art::cavern

@@ -46,14 +46,17 @@ Umbrella mix(const Umbrella& from, const Umbrella& to, double amount) {
 void drawBigMushroom(Canvas& c, const Umbrella& u) {
     // A place on the cap: `across` runs from -1 to 1, and `down` from the tip at 0 to the hem at 1.
     const auto onCap = [&](double across, double down) {
-        const double girth = art::mix(std::pow(down, .8), std::pow(1 - std::pow(1 - down, 2.4), .42), u.belly);
+        const double dome = std::pow(1 - std::pow(1 - down, 2.4), .42);
+        const double flare = 1 - .26 * progress(u.drop, 110, 270) * (1 - std::pow(down, 3.5));
+        const double girth = art::mix(std::pow(down, .8), dome, u.belly) * flare;
         return Point{across * girth * u.reach + u.sway * down,
                      u.tip + down * u.drop - (1 - across * across) * down * (u.reach - 100) * .14};
     };
     const Point hem{u.sway, u.tip + u.drop};
     c.shadow({8, 0}, 80, 6, .8);
     drawGills(c, hem + Point{0, 2}, u.reach - 3, u.reach * .17, .95);
-    drawStalk(c, curve({{0, -2}, {-7, -110}, {3, hem.y * .8}, hem + Point{0, 10}}), 50, .92);
+    drawStalk(c, curve({{0, -2}, {-7, -110}, {3, hem.y * .8}, hem + Point{0, 10}}), 46, .92);
+    c.piece(scalloped(oval({0, -6}, 42, 12), 3, 15), grey(.88), {.shade = grey(.35)});
 
     std::vector<Point> outline;
     for (int step = -24; step <= 24; ++step) outline.push_back(onCap(step < 0 ? -1 : 1, std::pow(step / 24., 2)));
@@ -62,8 +65,8 @@ void drawBigMushroom(Canvas& c, const Umbrella& u) {
     drawSpottedCap(c, polygon(outline), [&] {
         for (const double rib : {-.66, -.22, .22, .66})
             c.line(curve({onCap(rib, .02), onCap(rib, .15), onCap(rib, .5), onCap(rib, 1)}), grey(.42), 2.4);
-        constexpr Point spots[] = {{-.5, .12},  {.42, .16}, {-.86, .36}, {.8, .42},  {-.5, .52}, {.52, .64},
-                                   {-.84, .72}, {.9, .84},  {-.48, .88}, {.36, .92}, {0, .07}};
+        constexpr Point spots[] = {{-.6, .2},  {.56, .22},  {-.9, .4}, {.86, .46},  {-.56, .57},
+                                   {.52, .68}, {-.84, .72}, {.9, .84}, {-.48, .88}, {.36, .92}};
         for (const Point spot : spots) {
             const double size = 8 + 8 * spot.y;
             const double facing = 1.15 - .5 * spot.x * spot.x;
@@ -71,7 +74,7 @@ void drawBigMushroom(Canvas& c, const Umbrella& u) {
                   white, 1);
         }
         // While it is shut, one of its spots shows which way it goes.
-        const double shut = progress(u.drop, 150, 230);
+        const double shut = progress(u.drop, 130, 170);
         c.at(onCap(0, .72), -90, u.drop / 290, [&] { c.flat(arrow(130, 15, 42), white, shut); });
     });
 }

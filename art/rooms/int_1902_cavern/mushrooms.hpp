@@ -10,9 +10,9 @@ void drawStepMushroom(Canvas& c);
 
 /// The big one works like an umbrella.
 struct Umbrella {
-    double reach = 84;  ///< From the stalk to the hem.
-    double drop = 290;  ///< From the tip to the hem.
-    double tip = -490;
+    double reach = 102;  ///< From the stalk to the hem.
+    double drop = 272;   ///< From the tip to the hem.
+    double tip = -465;
     double belly = 1;  ///< 1 bulges, and 0 is a straight cone.
     double sway = 0;
 };

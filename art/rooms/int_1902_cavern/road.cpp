@@ -2,6 +2,7 @@
 
 #include "kit/paint/paint.hpp"
 #include "kit/sheets/puppetry.hpp"
+#include "rooms/int_1902_cavern/backstage.hpp"
 #include "rooms/int_1902_cavern/stagecraft.hpp"
 #include "rooms/int_1902_cavern/toadstools.hpp"
 
@@ -48,36 +49,58 @@ void pave(Canvas& c, int lane, int count, double tone) {
     constexpr int courses = 24;
     Dice dice(lane + 1);
     c.within(laneShape(lane), [&] {
-        c.fill(grey(tone * .55));
+        c.fill(grey(tone * .7));
         for (int course = 0; course < courses; ++course) {
             const double far = std::pow(course * 1. / courses, 1.7);
             const double near = std::pow((course + .9) / courses, 1.7);
             for (int k = 0; k <= count; ++k) {
                 const double left = (k - course % 2 * .5) / count;
                 const double right = left + (count > 1 ? .94 : .995) / count;
-                const Shape slab = rounded({inLane(lane, left, far), inLane(lane, right, far),
-                                            inLane(lane, right, near), inLane(lane, left, near)},
-                                           count > 1 ? 12 : 1);
-                const Colour colour = grey(tone * dice.between(.88, 1.12));
+                const Shape slab = torn(rounded({inLane(lane, left, far), inLane(lane, right, far),
+                                                 inLane(lane, right, near), inLane(lane, left, near)},
+                                                count > 1 ? 9 : 1),
+                                        far * 2.2);
+                const Colour colour = grey(tone * dice.between(.9, 1.1));
                 c.cut(slab, colour, 1);
                 if (count == 1) woodGrain(c, slab, grey(tone * .5), {.seed = course});
             }
         }
-        c.spray(laneShape(lane), grey(.88), {0, 980}, {0, horizon - 20}, .8);
+        c.spray(laneShape(lane), grey(.88), {0, 1010}, {0, horizon - 10}, .85);
     });
 }
 
 void drawVerges(Canvas& c) {
-    const Shape meadow = path("M 1690 838 H 2670 V 1196 H 1640 Q 1600 1130 1650 1040 Q 1690 940 1690 838 Z");
-    c.cut(tufted(meadow, 7, 10), grey(.22), 3);
-    c.spray(meadow, grey(.72), {0, 990}, {0, horizon - 10}, .85);
+    const Shape meadow = path("M 1690 838 H 2670 V 1196 H 1700 Q 1600 1180 1610 1130 Q 1690 940 1690 838 Z");
+    c.cut(tufted(meadow, 7, 10), grey(.26), 3);
+    c.spray(meadow, grey(.78), {0, 990}, {0, horizon - 10}, .85);
     Dice dice(3);
-    for (const Point root : dice.scatter({1660, 856, 1000, 336}, 620)) {
-        const double nearness = progress(root.y, horizon, brink);
-        c.at(root, dice.spread(12), .3 + nearness * .8, [&] {
-            c.line("M -3 0 L -9 -12 M 0 0 L 0 -17 M 3 0 L 10 -11", grey(dice.pick({.1, .42, .5})), 2.6);
+    for (const Point root : dice.scatter({1620, 856, 1040, 336}, 900)) {
+        if (!meadow.contains(root)) continue;
+        c.at(root, dice.spread(12), .3 + progress(root.y, horizon, brink) * .8, [&] {
+            c.line("M -3 0 L -9 -12 M 0 0 L 0 -17 M 3 0 L 10 -11", grey(dice.pick({.12, .14, .44})), 2.6);
+            if (!dice.chance(.09)) return;
+            c.cut(scalloped(circle({0, -17}, 4.5), 2, 5), grey(.9), 1);
+            c.flat(circle({0, -17}, 2), grey(.3));
         });
     }
+}
+
+/// Where the remote comes to rest, and shows up best.
+void drawPothole(Canvas& c) {
+    const Shape hole = oval({1938, 1170}, 50, 20, .3);
+    c.cut(strip(hole, 6, 6), grey(.8), 1);
+    c.flat(hole, grey(.03));
+}
+
+/// Hides the join between the meadow and the forest.
+void drawBank(Canvas& c) {
+    const Shape bank = path(
+        "M 1700 830 L 1716 880 L 1690 930 L 1700 990 L 1668 1040 L 1672 1090 L 1640 1128 L 1556 1132 "
+        "L 1580 1070 L 1610 1040 L 1604 970 L 1640 920 L 1650 840 Z");
+    drawCrag(c, torn(bank, 5, 18), .26, 46);
+    drawFern(c, {1700, 930}, 40, .5);
+    drawFern(c, {1668, 1046}, 54, .4);
+    drawFern(c, {1600, 1134}, 64, .26);
 }
 
 void drawTunnel(Canvas& c) {
@@ -111,15 +134,19 @@ Shape tunnelMouth() {
 
 void drawRoad(Canvas& c) {
     drawVerges(c);
-    pave(c, 0, 7, .52);
-    pave(c, 1, 1, .34);
-    c.cut(strip(line(0), 2, 12), white, 1);
-    c.cut(strip(line(2), 2, 12), white, 1);
-    c.cut(strip(line(1), 2, 12), white, 1);
+    pave(c, 0, 8, .52);
+    pave(c, 1, 1, .72);
+    drawPothole(c);
+    for (const int which : {0, 1, 2}) {
+        c.flat(strip(line(which), 3, 19), grey(.12));
+        c.cut(strip(line(which), 2, 12), white, 0);
+    }
     drawTunnel(c);
-    drawToadstool(c, {{2600, 960}, 230, 250, -40, Cap::Dome, .4});
-    drawToadstool(c, {{2500, 906}, 90, 60, -10, Cap::Bell, .45});
-    c.at({1736, 944}, -3, .62, [&] { drawRoadSign(c); });
+    drawBank(c);
+    drawToadstool(c, {{2590, 990}, 220, 230, -30, Cap::Dome, .4});
+    c.at({2606, 1090}, 0, .9, [&] { drawLampCaps(c); });
+    drawToadstool(c, {{2450, 900}, 60, 50, -8, Cap::Bell, .45});
+    c.at({1756, 930}, -3, .62, [&] { drawRoadSign(c); });
 }
 
 void drawLaneCards(Canvas& c) {

@@ -1,6 +1,7 @@
 #include "rooms/int_1902_cavern/stagecraft.hpp"
 
 #include "kit/paint/paint.hpp"
+#include "kit/sheets/puppetry.hpp"
 
 namespace art::cavern {
 
@@ -88,13 +89,22 @@ void drawDripstones(Canvas& c, const Shape& along, double length, double tone) {
 
 void drawFern(Canvas& c, Point root, double size, double tone) {
     Dice dice = diceAt(root);
-    for (const double lean : {-1., .9, -.45, .5, .05}) {
-        const double height = size * (1 - .45 * std::abs(lean)) * dice.between(.85, 1.1);
-        const Shape rib =
-            curve({root, root + Point{lean * size * .25, -height * .7}, root + Point{lean * size * .7, -height}});
-        c.cut(tufted(strip(rib, 2, 1, size * .13), size * .06, size * .09), grey(tone * dice.between(.8, 1.2)));
-        c.line(rib, grey(tone + .25), 1.6);
-    }
+    c.at(root, 0, size / 100, [&] {
+        for (const double heading : {-128, -52, -108, -74, -90}) {
+            const double length = dice.between(92, 116) - std::abs(heading + 90) * .4;
+            const Shape rib = bentLine(length, heading, (heading + 90) * 1.9 + dice.spread(24));
+            const Colour colour = grey(tone * dice.between(.8, 1.25));
+            Shape frond = strip(rib, 3, 1);
+            for (double t = .22; t < 1; t += .085)
+                for (const int side : {-1, 1}) {
+                    const Point base = rib.pointAt(t);
+                    const Point tip = base + polar(4 + 19 * (1 - t), rib.angleAt(t) + side * 58);
+                    frond = frond.with(strip(polyline({base, tip}), 2, 1, 4));
+                }
+            c.flat(frond.moved({-1, -1}).exact(), grey(tone + .3));
+            c.cut(frond.exact(), colour, 1);
+        }
+    });
 }
 
 void drawHungStar(Canvas& c, Point centre, double radius, double ropeTop) {
@@ -177,11 +187,11 @@ void drawDrape(Canvas& c, double width, double height) {
     constexpr int folds = 6;
     for (int fold = folds; fold >= 0; --fold) {
         const double x = width * fold / folds;
-        const Shape line = curve({{x, 0}, {x * .75, height * .36}, {x * .2, height * .72}, {x * .3, height}});
-        const Shape pleat = strip(line, width / folds * 1.5, width / folds * .6);
-        c.piece(pleat, grey(.2), {.shade = black, .lift = 3});
-        c.rim(pleat, black, 16, .8, {1, .3});
-        c.line(line.part(.05, .68).moved({-5, 0}), grey(.55), 4, .6);
+        const Shape line = curve({{x, 0}, {x * .75, height * .36}, {x * .2, height * .72}, {x * .3, height - x * .2}});
+        const Shape pleat = strip(line, width / folds * 1.6, width / folds * .7);
+        c.piece(pleat, grey(.3), {.shade = black, .lift = 3});
+        c.rim(pleat, black, 16, .7, {1, .3});
+        c.line(line.part(.05, .68).moved({6, 0}), grey(.7), 4, .6);
     }
     c.cut(strip(sagging({-8, height * .7}, {width * .27, height * .72}, 6), 7, 7), grey(.85));
     c.piece(path("M 0 0 L -8 38 H 10 L 4 0 Z").moved({width * .26, height * .73}), grey(.85));

@@ -81,6 +81,8 @@ void drawToadstool(Canvas& c, const Toadstool& t) {
     const double girth = t.width * (t.cap == Cap::Morel ? .36 : t.cap == Cap::Dome ? .19 : .12);
     drawStalk(c, curve({t.foot, t.foot + Point{t.lean * .15, -t.height * .5}, top + Point{0, girth * .3}}), girth,
               flesh, t.contrast);
+    c.piece(scalloped(oval(t.foot, girth * .85, girth * .2), girth * .06, 2 + girth * .3),
+            grey(flesh - .08 * t.contrast), {.shade = grey(t.tone - .3 * t.contrast), .lift = t.contrast});
     c.at(head, [&] {
         const Shape cap = capOutline(t.cap);
         c.cut(cap, grey(t.tone), 2 * t.contrast);

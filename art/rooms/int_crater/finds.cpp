@@ -73,6 +73,38 @@ void drawCheese(Canvas& c, const Shape& seam) {
     });
 }
 
+void drawMouseHouse(Canvas& c) {
+    const Shape door = path("M -4 -2 V -30 C -4 -56 34 -56 34 -30 V -2 Z");
+    c.cut(strip(door, 7, 7), steel);
+    boards(c, door, brick.darker(.2), {.pitch = 10, .turn = 90});
+    c.flat(circle({26, -22}, 2.4), gold);
+    c.glow({58, -42}, 44, 44, gold, .6);
+    c.cut(circle({58, -42}, 12), butter);
+    c.flat(path("M 49 -40 L 58 -44 C 58 -53 68 -50 63 -43 Q 67 -38 65 -32 H 56 L 57 -37 Z").exact(), cocoa);
+    c.stroke(circle({58, -42}, 12), steel, 3);
+    c.stroke(path("M -70 0 V -46 Q -40 -34 -8 -44"), biscuit, 1.6);
+    for (const auto& [x, colour] : {std::pair{-58, rose}, {-42, lilac}, {-26, rose}})
+        c.cut(path("M 0 0 H 7 V 11 L 11 15 L 6 19 L 0 14 Z").moved({x, -41}), colour.darker(.2), 1);
+}
+
+void drawLastHole(Canvas& c) {
+    c.flat(oval({14, 0}, 11, 3), abyss);
+    c.cut(strip(polyline({{14, 0}, {19, -78}}), 3, 2.4), silver);
+    c.piece(path("M 20 -78 Q 40 -76 60 -64 Q 40 -58 19 -50 Z"), coral.darker(.15));
+    c.flat(lettering("19", {33, -65}, {.size = 13, .face = Face::Black}), cream);
+    c.piece(circle({-8, -5}, 5), lilac, {.lift = 1});
+}
+
+void drawLurker(Canvas& c) {
+    const Shape crack = torn(path("M -44 4 Q -6 -30 46 -2 Q 4 22 -44 4 Z"), 3);
+    c.flat(crack.moved({0, 3}), denim, .7);
+    c.flat(crack, abyss.darker(.2));
+    for (const double x : {-7, 8}) {
+        c.flat(oval({x, -3}, 5, 6), butter);
+        c.flat(circle({x - 1.5, -4}, 2.4), ink);
+    }
+}
+
 void drawCrystals(Canvas& c, Colour colour, int seed) {
     Dice dice(seed);
     c.glow({0, -36}, 120, 110, colour, .45);

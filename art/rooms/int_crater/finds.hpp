@@ -11,6 +11,12 @@ void drawAmmonite(Canvas& c, double radius);
 void drawSaucer(Canvas& c);
 /// A seam of what the Moon is made of.
 void drawCheese(Canvas& c, const Shape& seam);
+/// Someone lives by the cheese. Stands on a shelf 150 wide.
+void drawMouseHouse(Canvas& c);
+/// The astronaut's golf ball, just short of its flag.
+void drawLastHole(Canvas& c);
+/// Two eyes in a crack.
+void drawLurker(Canvas& c);
 /// A glowing cluster that grows upwards, about 100 high.
 void drawCrystals(Canvas& c, Colour colour, int seed);
 

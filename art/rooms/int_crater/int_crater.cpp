@@ -19,7 +19,7 @@ constexpr Rect lowerHalf{0, 768, 1024, 768};
 constexpr Rect tubeArea{874, 1186, 150, 350};
 
 void drawCraterSky(Canvas& c) {
-    drawSky(c, upperHalf, {.horizon = 250, .seed = 14});
+    drawSky(c, upperHalf, {.horizon = 300, .seed = 14});
     drawMilkyWay(c, curve({{-60, 150}, {400, 50}, {1080, 40}}), 110);
     drawEarth(c, {730, 92}, 42);
 }

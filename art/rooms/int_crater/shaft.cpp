@@ -52,8 +52,57 @@ void drawFarWall(Canvas& c) {
     }
 }
 
+/// Clefts that run down through several beds, and step aside at each.
+void drawClefts(Canvas& c) {
+    Dice dice(12);
+    for (Point at : {Point{330, 350}, {566, 330}, {900, 370}, {500, 700}, {350, 800}, {730, 1150}, {870, 900}}) {
+        std::vector<Point> course;
+        for (int step = 0; step < 7; ++step) {
+            course.push_back(at);
+            at += Point{dice.spread(20), dice.between(14, 40)};
+        }
+        const Shape cleft = strip(polyline(course), 1, 1, dice.between(5, 10));
+        c.flat(cleft.moved({2.5, 1}), periwinkle, .5);
+        c.flat(cleft, abyss, .8);
+    }
+}
+
+/// A shelf of rock that juts from the far wall, with its top on (0, 0).
+void drawShelf(Canvas& c, double half, Colour rock) {
+    const Shape corbel = torn(polygon({{-half, 0},
+                                       {half, 0},
+                                       {half * .7, half * .4},
+                                       {half * .3, half * .55},
+                                       {0, half * 1.1},
+                                       {-half * .4, half * .5},
+                                       {-half * .8, half * .35}}),
+                              3);
+    c.haze(corbel.moved({10, 18}), abyss, 9, .8);
+    for (const double side : {-.75, .7})
+        c.piece(torn(oval({side * half, half * .24}, half * .5, half * .24, .4), 3), rock.darker(.3), {.lift = 3});
+    c.piece(corbel, rock.darker(.2), {.shade = abyss, .strength = .9, .lift = 4});
+    c.flat(polygon({{-half * .9, 2}, {-half * .1, 2}, {0, half}, {-half * .4, half * .46}}), rock.lighter(.3), .4);
+    c.piece(oval({}, half * 1.04, half * .12, .3), rock.lighter(.4));
+}
+
+void drawShelves(Canvas& c) {
+    c.at({{420, 492}}, [&] {
+        drawShelf(c, 62, rockAt(480));
+        drawLastHole(c);
+    });
+    c.at({{800, 716}}, [&] {
+        drawShelf(c, 78, rockAt(640));
+        drawMouseHouse(c);
+    });
+    c.at({{650, 900}}, [&] {
+        drawShelf(c, 44, rockAt(760));
+        c.at({0, -2}, 0, .5, [&] { drawCrystals(c, azure, 30); });
+    });
+    for (const Point hole : {Point{850, 500}, {300, 1030}, {800, 990}}) c.at({hole}, [&] { drawLurker(c); });
+}
+
 void drawSurface(Canvas& c) {
-    drawPeaks(c, {-20, 120, 1070, 150}, violet, mauve, 21);
+    drawPeaks(c, {-20, 120, 1070, 150}, violet.darker(.15), mauve, 21);
     drawFoothills(c, {-20, 222, 1070, 56}, dusk.lighter(.08), plum, 4);
     c.at({880, 240}, 0, .42, [&] { drawDistantParty(c); });
     drawPlain(c, {-20, 262, 1070, 130}, {}, 5);
@@ -65,6 +114,9 @@ void drawMouth(Canvas& c) {
     c.within(mouth, [&] {
         c.fill(slate);
         drawFarWall(c);
+        drawClefts(c);
+        c.faded(.5, [&] { drawCheese(c, torn(path("M 200 672 Q 600 610 980 660 V 708 Q 600 650 200 730 Z"), 4, 30)); });
+        c.haze(box(0, 640, 1024, 330), abyss, 70, .4);
         c.spray(mouth, abyss, {520, 0}, {140, 0}, .8);
         c.spray(mouth, abyss, {800, 0}, {1080, 0}, .6);
     });
@@ -127,8 +179,8 @@ void drawWarning(Canvas& c) {
 void drawFloor(Canvas& c) {
     for (const auto& [foot, height] : {std::pair{Point{214, 1390}, 190.},
                                        {{272, 1390}, 110.},
-                                       {{770, 1390}, 150.},
-                                       {{716, 1390}, 76.},
+                                       {{828, 1390}, 130.},
+
                                        {{420, 1390}, 60.}}) {
         const Shape spire = path("M -.3 0 Q -.12 -.3 -.1 -.6 L -.02 -1 L .06 -.9 Q .1 -.3 .32 0 Z");
         c.piece(torn(spire.scaled(height).moved(foot), 3), 0x2c4c8c, {.shade = abyss, .strength = .8, .lift = 4});
@@ -136,10 +188,11 @@ void drawFloor(Canvas& c) {
     drawPlain(c, {-20, backOfFloor, 1070, 180}, {0x40619e, 0x2c4884, navy}, 9);
     c.spray(box(-20, backOfFloor - 14, 1070, 200), abyss, {330, 0}, {-20, 0}, .7);
     c.faded(.55, [&] { c.haze(oval({600, 1436}, 230, 42), ice, 14, .85); });
-    for (const double radius : {30, 74, 118}) c.dashes(oval({360, 1476}, radius, radius * .22), ice, 4, 30, 7, .55);
-    c.flat(lettering("LAND HERE", {}, {.size = 20, .face = Face::Black}).stretched(1.2, .6).moved({560, 1496}), ice,
+    for (const double radius : {30, 74, 118})
+        c.stroke(oval({370, 1478}, radius, radius * .22), radius == 74 ? ice : coral, 6, .6);
+    c.flat(lettering("LAND HERE", {}, {.size = 20, .face = Face::Black}).stretched(1.2, .6).moved({580, 1494}), ice,
            .6);
-    c.line("M 486 1496 L 450 1490 l 14 -4 m -14 4 l 10 8", ice, 3, .6);
+
     c.glow({840, 1436}, 150, 40, gold, .45);
     c.piece(polygon({{742, 1420}, {850, 1420}, {858, 1452}, {730, 1452}}), clay);
     c.flat(lettering("GO AWAY", {}, {.size = 19, .face = Face::Black}).stretched(1, .7).moved({794, 1441}), peat);
@@ -158,7 +211,7 @@ void drawMoonbeam(Canvas& c) {
 
 void drawCrystalBeds(Canvas& c) {
     constexpr Placement beds[] = {{{236, 634}, 24, .6},  {{268, 874}, 20, .8},   {{924, 580}, -26, .62},
-                                  {{910, 850}, -30, .7}, {{146, 1160}, 60, .62}, {{150, 1424}, 6, 1.35},
+                                  {{908, 856}, -44, .7}, {{146, 1160}, 60, .62}, {{176, 1412}, 10, 1.2},
                                   {{330, 1398}, -4, .5}};
     int seed = 0;
     for (const Placement& bed : beds)
@@ -174,7 +227,8 @@ void draw(Canvas& c) {
     drawSurface(c);
     drawMouth(c);
     c.faded(.8, [&] { c.at({470, 1122}, -4, 1, [&] { drawFossilDog(c); }); });
-    c.faded(.6, [&] { c.at({{790, 470}}, [&] { drawAmmonite(c, 26); }); });
+    c.faded(.6, [&] { c.at({{670, 530}}, [&] { drawAmmonite(c, 26); }); });
+    drawShelves(c);
     c.at({770, 294}, 0, .9, [&] { drawRopeLadder(c); });
     c.at({290, 312}, 7, 1, [&] { drawWarning(c); });
     drawFloor(c);

@@ -1,6 +1,7 @@
 #include "rooms/int_party_tree/cellar.hpp"
 
 #include "cast/squirrel.hpp"
+#include "cast/squirrel_head.hpp"
 #include "cast/squirrel_props.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
@@ -68,11 +69,12 @@ void drawFloor(Canvas& c) {
     c.flat(box(-10, footOfWall, 1044, 100), 0x2c2234);
     Dice dice(11);
     double y = footOfWall;
-    for (const double depth : {16, 20, 26, 34}) {
+    for (const double depth : {12, 16, 20, 24, 28}) {
         for (double x = -dice.between(10, 70); x < 1030;) {
-            const double width = depth * dice.between(3, 5.5);
-            c.piece(box(x, y + 1, width - 3, depth - 2.5, 5),
-                    mix(Colour{0x5e4e68}, Colour{0x86687a}, dice.between(0, 1)), {.lift = 1});
+            const double width = depth * dice.between(4, 7);
+            const auto nearer = [&](double edge) { return Point{edge + (edge - 512) * depth / 330, y + depth - 1.5}; };
+            const Shape slab = rounded({{x, y + 1}, {x + width - 3, y + 1}, nearer(x + width - 3), nearer(x)}, 5);
+            c.piece(slab, mix(Colour{0x66647c}, Colour{0x8a8090}, dice.between(0, 1)), {.lift = 1});
             x += width;
         }
         y += depth;
@@ -86,7 +88,7 @@ void drawBoiler(Canvas& c) {
     c.shadow({6, 0}, 140, 12, .8);
     c.bothSides(0, [&] { c.piece(path("M -84 -50 Q -108 -20 -100 0 H -70 Q -76 -20 -50 -40 Z"), soot); });
     const Shape belly = path("M -104 -290 C -140 -170 -124 -70 -70 -34 Q 0 -10 70 -34 C 124 -70 140 -170 104 -290 Z");
-    metal(c, belly, copper, {.turn = 90, .lift = 7});
+    metal(c, belly, copper, {.turn = -90, .lift = 7});
     c.rim(belly, wine.darker(.3), 56, .8, {.9, .4});
     c.within(belly, [&] {
         for (const double y : {-176, -52}) {
@@ -114,8 +116,7 @@ void drawBoiler(Canvas& c) {
     c.glow({0, -96}, 150, 120, orange, .4);
 }
 
-/// On the heap of acorns that he is paid to shovel.
-void drawStoker(Canvas& c) {
+void drawFuel(Canvas& c) {
     c.shadow({0, 0}, 84, 8, .7);
     c.piece(strip(path("M 54 -10 L 76 -132"), 6, 6), oak);
     c.cut(ring({78, -142}, 12, 7), oak);
@@ -125,21 +126,38 @@ void drawStoker(Canvas& c) {
             const Point place{-60 + 20 * k + 10 * row + dice.spread(3), -10 - 15 * row};
             c.at(place, dice.spread(80), .66, [&] { drawAcorn(c, ginger.darker(.2), cocoa); });
         }
+}
+
+/// Asleep where it is warmest.
+void drawStoker(Canvas& c) {
     const SquirrelPose dozing{.nod = 14, .face = squirrel::serene, .ears = 36, .nearHand = {12, -30}};
-    c.at({14, -50}, -24, .7, [&] { drawSquirrel(c, dozing, {0xa89c9c, denim, false}); });
-    c.flat(lettering("z z Z", {6, -160}, {.size = 17, .face = Face::Black, .jitter = 1}).rotated(-20, {6, -160}),
-           lilac);
+    c.at({.turn = 20, .scale = .72, .mirror = true}, [&] { drawSquirrel(c, dozing, {0xa89c9c, denim, false}); });
+    c.flat(lettering("z z Z", {-24, -112}, {.size = 17, .face = Face::Black, .jitter = 1}), lilac);
+}
+
+/// The chief's spare hats and gloves, airing.
+void drawWashing(Canvas& c) {
+    const Shape line = sagging({236, 886}, {548, 886}, 34);
+    c.stroke(line, biscuit, 1.8);
+    for (int peg = 1; peg <= 5; ++peg)
+        c.at(line.pointAt(peg / 6.), line.angleAt(peg / 6.), 1, [&] {
+            if (peg % 2)
+                c.at({0, 4}, 180, 1.1, [&] { squirrel::drawTopHat(c); });
+            else
+                c.piece(path("M -6 0 H 6 L 8 14 L 16 20 L 13 25 L 8 22 L 7 34 H -8 Z"), snow);
+            c.cut(box(-2, -6, 4, 13), sand, 1);
+        });
 }
 
 void drawWorks(Canvas& c) {
     drawCog(c, {214, 1052}, 62, bronze);
     drawCog(c, {136, 984}, 46, iron);
-    drawCog(c, {776, 1040}, 44, iron);
-    drawPipe(c, {{890, 1110}, {890, 980}, {960, 980}, {960, 830}}, 44, iron);
-    drawPipe(c, {{830, 1130}, {830, 918}, {560, 918}, {560, 880}, {214, 880}, {214, 1000}}, 20, copper);
+
+    drawPipe(c, {{916, 1120}, {916, 1010}, {966, 940}, {966, 820}}, 40, iron);
+    drawPipe(c, {{864, 1130}, {864, 918}, {560, 918}, {560, 880}, {214, 880}, {214, 1000}}, 20, copper);
     drawPipe(c, {{800, 1340}, {748, 1340}, {748, 1456}, {700, 1456}}, 18, copper);
-    drawHandWheel(c, {830, 1004}, 24, red.darker(.15));
-    drawGauge(c, {660, 918}, 24, -40);
+    drawHandWheel(c, {770, 918}, 24, red.darker(.15));
+    drawGauge(c, {616, 918}, 24, -40);
     for (const auto& [place, size] : {std::pair{Point{992, 1064}, 13.}, {{1006, 1032}, 19.}})
         c.faded(.6, [&] { drawPuff(c, place, size, lilac); });
     drawPipe(c, {{950, 1130}, {984, 1120}, {984, 1090}}, 12, brass);
@@ -157,7 +175,9 @@ void drawRoom(Canvas& c) {
     drawWayOut(c);
     drawFloor(c);
     c.at({{892, 1470}}, [&] { drawBoiler(c); });
-    c.at({196, 1462}, 0, .9, [&] { drawStoker(c); });
+    c.at({196, 1462}, 0, .9, [&] { drawFuel(c); });
+    c.at({{826, 1122}}, [&] { drawStoker(c); });
+    drawWashing(c);
     drawNotice(c, {{502, 1006}, 2, 1.15}, "GOING UP\nNO DOGS", cream, velvet);
     drawWorkLamp(c, {176, 820}, 330);
     drawWorkLamp(c, {672, 820}, 250);
@@ -185,14 +205,18 @@ void drawForeground(Canvas& c) {
 }
 
 void dim(Canvas& c) {
-    indoors::lightByLamps(
-        c, area, 0x9484b4,
-        {{{500, 1330}, 360, 330}, {{880, 1370}, 240, 240}, {{176, 1300}, 230, 290}, {{660, 1090}, 200, 170}});
+    indoors::lightByLamps(c, area, 0x9484b4,
+                          {{{500, 1330}, 360, 330},
+                           {{880, 1370}, 240, 240},
+                           {{176, 1300}, 230, 290},
+                           {{200, 1430}, 260, 170},
+                           {{440, 930}, 220, 120},
+                           {{660, 1090}, 200, 170}});
 }
 
 void drawDrum(Canvas& c) {
     const Shape side = path("M 299 1436 H 725 V 1532 Q 512 1548 299 1532 Z");
-    metal(c, side, brass, {.turn = 90, .lift = 0});
+    metal(c, side, brass, {.turn = -90, .lift = 0});
     rivets(c, sagging({310, 1516}, {714, 1516}, 8), 26, 4, gold);
     const Shape skirt = path("M 299 1436 H 725 V 1490 Q 512 1504 299 1490 Z");
     cloth(c, skirt, velvet);
@@ -205,9 +229,12 @@ void drawDrum(Canvas& c) {
             c.at({x, 1472}, 0, 1, [&] { drawAcornCrest(c, gold); });
         }
     });
-    c.spray(side, wine.darker(.4), {600, 0}, {740, 0}, .7);
+    c.spray(side, wine.darker(.4), {580, 0}, {730, 0}, .8);
+    c.spray(side, wine.darker(.4), {350, 0}, {290, 0}, .6);
     metal(c, path("M 298 1435 H 726 V 1442 C 720 1453 304 1453 298 1442 Z"), brass);
     c.piece(box(298, 1427.5, 428, 15, 7).with(oval({512, 1437}, 212, 8)), gold, {.strength = .3, .lift = 0});
+    c.line(sagging({304, 1439}, {720, 1439}, 7), butter, 3);
+    c.line(sagging({302, 1442}, {722, 1442}, 7), bronze, 2.4);
 }
 
 void drawCore(Canvas& c) {

@@ -81,6 +81,9 @@ void drawBackcloth(Canvas& c) {
     Dice dice(19);
     for (const Point place : dice.scatter({270, 220, 490, 420}, 26))
         c.cut(star(place, dice.between(4, 9), 2.4, 4), dice.pick({gold, mint}), 1);
+    for (const int side : {-1, 1}) c.glow({512 + side * 50, 256}, 80, 50, gold, .4);
+    c.cut(letteringAlong("TA-DA!", arc({512, 560}, 304, 240, 300), {.size = 46, .face = Face::Black, .tracking = 3}),
+          gold, 4);
 }
 
 void drawProscenium(Canvas& c) {
@@ -133,11 +136,27 @@ void drawPartyHat(Canvas& c, Colour colour) {
 }
 
 constexpr int sleeper = 7;
+constexpr int flagEvery = 6;
+
+/// What a guest has brought with him, in the coordinates of his pose.
+void drawBelongings(Canvas& c, int seat, const SquirrelPose& pose) {
+    const Point paw = pose.farHand;
+    if (seat % flagEvery == 0) {
+        c.stroke(polyline({paw, paw + Point{16, -58}}), sand, 2.4);
+        c.piece(polygon({{0, 0}, {38, 18}, {-6, 24}}).moved(paw + Point{17, -60}), seat % 4 ? gum : gold);
+    } else if (seat % 5 == 3) {
+        for (const double x : {-5, 7}) c.at(paw + Point{x, -17}, x * 4, .42, [&] { drawAcorn(c, gold, walnut); });
+        const Shape tub = polygon({{-13, -12}, {15, -12}, {10, 16}, {-8, 16}}).moved(paw);
+        c.piece(tub, cream);
+        stripes(c, tub, red, {.pitch = 9, .turn = 90});
+    }
+}
 
 SquirrelPose listening(int seat, Occasion occasion, double seconds, double height) {
     SquirrelPose pose{.lean = 4. + seat % 3 * 4, .nod = (470 - height) / 16};
     pose.nod += 4 * (swing(seconds * .23 + seat * .37));
     pose.tail = 7 * swing(seconds * .4 + seat * .61);
+    if (seat % flagEvery == 0) pose.farHand = {40, -50};
     pose.face.lids = seat % 4 == 1 ? .45 : .05;
     pose.face.mouth = seat % 3 == 0 ? .5 : 0;
     if (seat == sleeper) {
@@ -145,8 +164,9 @@ SquirrelPose listening(int seat, Occasion occasion, double seconds, double heigh
         pose.nod += 30;
         pose.ears = 40;
     } else if (occasion == Occasion::Unveiling) {
-        pose.face = {.lids = 0, .alarm = .5, .brows = 1.2, .smile = seat % 2 * .9, .mouth = .7};
-        pose.farHand = {40, -74};
+        pose.face = {.lids = 0, .alarm = seat % 3 * .4, .brows = 1.2, .smile = seat % 2 * .9, .mouth = seat % 3 * .4};
+        pose.ears = seat % 4 * 9 - 10;
+        pose.bristle = seat % 2 * .6;
     }
     return pose;
 }
@@ -200,18 +220,19 @@ void drawRoom(Canvas& c, Occasion occasion) {
 }
 
 void drawGalleries(Canvas& c, Occasion occasion, double seconds) {
-    constexpr Placement boxes[] = {{{-4, 272}, -3},
-                                   {{6, 448}, -1},
-                                   {{-2, 626}, 1},
-                                   {.at = {1028, 280}, .turn = 3, .mirror = true},
-                                   {.at = {1020, 456}, .turn = 1, .mirror = true}};
+    constexpr Placement boxes[] = {{{-4, 298}, -3},
+                                   {{2, 466}, -1},
+                                   {{-2, 634}, 1},
+                                   {.at = {1028, 302}, .turn = 3, .mirror = true},
+                                   {.at = {1024, 470}, .turn = 1, .mirror = true}};
     int seat = 0;
     for (const Placement& place : boxes)
         c.at(place, [&] {
             drawNiche(c, path("M -30 0 V -110 C 30 -140 200 -150 192 0 Z"));
             for (const Point spot : {Point{158, -6}, {96, -2}, {34, -4}}) {
                 const SquirrelPose pose = listening(seat, occasion, seconds, place.at.y);
-                c.at(spot, 0, .74 + seat % 3 * .04, [&] { drawSquirrel(c, pose, guest(seat)); });
+                c.at(spot, 0, .74 + seat % 3 * .04,
+                     [&] { drawSquirrel(c, pose, guest(seat), [&] { drawBelongings(c, seat, pose); }); });
                 if (seat == sleeper)
                     c.flat(lettering("z Z", spot + Point{34, -108}, {.size = 19, .face = Face::Black, .jitter = 1}),
                            cream);
@@ -267,13 +288,16 @@ void drawStalls(Canvas& c, double seconds) {
     for (int seat = 0; seat < 15; ++seat) {
         const Point place{14 + 71 * seat + dice.spread(7), (seat < 4 ? 792 : seat < 12 ? 812 : 826) + dice.spread(5)};
         const double tilt = dice.spread(10) + 5 * swing(seconds * .3 + seat * .43);
-        c.tinted(ink, .62, [&] {
-            c.at(place, 0, .86, [&] {
+        const auto drawGuest = [&](Point shift) {
+            c.at(place + shift, 0, .86, [&] {
                 drawSquirrelFromBehind(c, guest(seat), tilt, -24 + 6 * swing(seconds * .5 + seat * .7));
                 if (seat % 5 == 1)
                     c.at({0, -55}, tilt, 1, [&] { c.at({{0, -38}}, [&] { drawPartyHat(c, guest(seat + 2).suit); }); });
             });
-        });
+        };
+        // Against the light, with a bright edge.
+        c.tinted(peach, .9, [&] { drawGuest({0, -1.6}); });
+        c.tinted(0x2c1630, .8, [&] { drawGuest({}); });
     }
     for (int seat = 0; seat < 15; ++seat) {
         const Shape back = box(-20 + 71 * seat, 756, 68, 40, 14);
