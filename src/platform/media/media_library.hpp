@@ -32,6 +32,7 @@ public:
     void hurry(const std::shared_ptr<engine::Picture>& picture);
     /// Waits until it is decoded. Null if it is missing or damaged.
     [[nodiscard]] std::shared_ptr<PictureFile> await(const std::shared_ptr<engine::Picture>& picture);
+    [[nodiscard]] bool isDecoding() { return !workers_.isIdle(); }
     [[nodiscard]] Fonts& fonts() { return fonts_; }
 
 private:

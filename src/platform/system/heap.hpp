@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+/// Memory fresh from the system costs several times more to fill than a texture does to upload. After this call, which
+/// must come before any thread starts, all threads share one heap that keeps what is freed, and each room's pictures
+/// take the place of the last room's.
+void recycleLargeBlocks();
+
+}  // namespace platform
