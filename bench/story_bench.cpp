@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/system/heap.hpp"
 #include "rig.hpp"
 
 namespace bench {
@@ -88,6 +89,8 @@ private:
 
 void wholeStory(benchmark::State& state) {
     resetPeakMemory();
+    // The game has a second of black for this, which here takes no time.
+    platform::warmHeap().join();
     Rig rig;
     FrameWatch watch(rig, state.counters);
     for ([[maybe_unused]] auto run : state) play(rig.session, walkthrough);

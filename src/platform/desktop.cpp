@@ -84,6 +84,7 @@ struct Desktop::Parts {
     explicit Parts(const DesktopOptions& options)
         : assets(options.assets, console), window(openWindow(options)), documents(documentsFolder(options)) {}
 
+    std::jthread heapWarmer = warmHeap();
     ConsoleHost console;
     AssetTree assets;
     Video video{Video::Output::Display};
