@@ -177,6 +177,7 @@ void drawLedges(Canvas& c) {
 }
 
 void drawValance(Canvas& c) {
+    for (const double x : {1392, 1488}) c.stroke(polyline({{x, 0}, {x, 240}}), grey(.8), 1.6);
     c.bothSides(1112, [&] { c.at({{600, -10}}, [&] { drawDrape(c, 170, 344); }); });
     for (int swag = 0; swag < 6; ++swag) {
         const Point left{596 + 172 * swag, -4};
@@ -185,7 +186,7 @@ void drawValance(Canvas& c) {
         for (const double sag : {74, 54, 32})
             c.piece(sagging(left, right, sag), grey(.26), {.shade = black, .lift = 3});
     }
-    for (const double x : {1392, 1488}) c.stroke(polyline({{x, 60}, {x, 240}}), grey(.8), 1.6);
+
     drawTitleCard(c, {{1440, 268}, 3, 1.9}, "1902");
 }
 
