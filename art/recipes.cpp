@@ -8,9 +8,15 @@
 #include "cast/vizeruvorid_sheets.hpp"
 #include "closeups/bow_tying.hpp"
 #include "closeups/cave_closeups.hpp"
+#include "closeups/gift.hpp"
+#include "closeups/hatch.hpp"
+#include "closeups/manual/manual.hpp"
 #include "closeups/party_sign.hpp"
+#include "closeups/remote.hpp"
+#include "closeups/tree_panel.hpp"
 #include "closeups/uninvite.hpp"
 #include "music/music.hpp"
+#include "rooms/end_credits/end_credits.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
 #include "rooms/ext_forest/ext_forest.hpp"
@@ -49,10 +55,16 @@ Cookbook allRecipes() {
     addHouseInterior(cookbook);
     addDogCave(cookbook);
     addCaveCloseups(cookbook);
+    addManual(cookbook);
+    addTreePanel(cookbook);
+    addGift(cookbook);
+    addHatch(cookbook);
+    addRemote(cookbook);
     addExtCrater(cookbook);
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
+    addEndCredits(cookbook);
     addIntCrater(cookbook);
     addIntPartyTree(cookbook);
     addInt1902Cavern(cookbook);
