@@ -7,6 +7,10 @@
 #include "cast/vizeruvorid_1902.hpp"
 #include "cast/vizeruvorid_sheets.hpp"
 #include "closeups/cave_closeups.hpp"
+#include "films/explosion.hpp"
+#include "films/landing.hpp"
+#include "films/opening.hpp"
+#include "films/time_travel.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
@@ -39,6 +43,10 @@ Cookbook allRecipes() {
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
+    films::addOpening(cookbook);
+    films::addLanding(cookbook);
+    films::addExplosion(cookbook);
+    films::addTimeTravel(cookbook);
     return cookbook;
 }
 
