@@ -6,11 +6,14 @@
 #include "cast/vedazozero_pictures.hpp"
 #include "cast/vizeruvorid_1902.hpp"
 #include "cast/vizeruvorid_sheets.hpp"
+#include "closeups/bow_tying.hpp"
 #include "closeups/cave_closeups.hpp"
 #include "films/explosion.hpp"
 #include "films/landing.hpp"
 #include "films/opening.hpp"
 #include "films/time_travel.hpp"
+#include "closeups/party_sign.hpp"
+#include "closeups/uninvite.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
@@ -19,8 +22,17 @@
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
+#include "rooms/int_party_tree/int_party_tree.hpp"
 #include "sounds/sounds.hpp"
+#include "ui/cards.hpp"
+#include "ui/controls.hpp"
+#include "ui/cursors.hpp"
 #include "ui/fonts.hpp"
+#include "ui/item_icons.hpp"
+#include "ui/menu.hpp"
+#include "ui/pages.hpp"
+#include "ui/splash.hpp"
+#include "ui/tone_slides.hpp"
 
 namespace art {
 
@@ -47,6 +59,18 @@ Cookbook allRecipes() {
     films::addLanding(cookbook);
     films::addExplosion(cookbook);
     films::addTimeTravel(cookbook);
+    addIntPartyTree(cookbook);
+    addCursors(cookbook);
+    addControls(cookbook);
+    addMenuPictures(cookbook);
+    addSplash(cookbook);
+    addToneSlides(cookbook);
+    addItemIcons(cookbook);
+    addCards(cookbook);
+    addPages(cookbook);
+    addUnInvite(cookbook);
+    addBowTying(cookbook);
+    addPartySign(cookbook);
     return cookbook;
 }
 

@@ -82,9 +82,9 @@ Clip explosionMusic() {
 Clip timeTravelMusic() {
     const Harmony falling = chords("Dm Bbm | F#m Dm");
     const Section tunnel = {{lead(strings), melody("a5:4 f5:4 | c#5:4 a4:4")},
-                            {counter(harp), accompany(falling, "B+8:1/2 7:1/2 6:1/2 5:1/2 4:1/2 3:1/2 2:1/2 1:1/2", harpist)},
+                            {counter(harp), accompany(falling, "B+8:2/3 7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 B+7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 2:2/3", harpist)},
                             {rhythm(horns), sustain(falling)},
-                            {colour(celesta), accompany(falling, "6 4 5 3", {.centre = 72})}};
+                            {colour(celesta), accompany(falling, "6 4 5 3 6 4 5 3", {.centre = 72})}};
     const Section draining = {{lead(clarinet), melody("c5:2. a4 c5 f5:2 | e5 eb5 d5 db5 c5 b4", 3)},
                               {rhythm(strings), sustain(chords("F | Fdim", 3)).swelling(1, .4)}};
     // By now there is nobody left but the picture house's pianist.
@@ -101,7 +101,7 @@ Clip epilogueMusic() {
     const Harmony rising = chords("Bb Gb | Eb F7");
     const Section growth = {{lead(horns), melody("bb3:3 f4 gb4:3 bb4 | bb4:2 eb5:2 c5:2 a4:2").swelling(.8, 1.15)},
                             {rhythm(strings), sustain(rising)},
-                            {counter(harp), accompany(rising, "B+1:1/2 2:1/2 3:1/2 4:1/2 5:1/2 6:1/2 7:1/2 8:1/2", harpist)}};
+                            {counter(harp), accompany(rising, "B+1:2/3 2:2/3 3:2/3 4:2/3 5:2/3 6:2/3 B+2:2/3 3:2/3 4:2/3 5:2/3 6:2/3 7:2/3", harpist)}};
     const Section bow = {{lead(trumpet), melody("f bb4:4! r:2", 3)},
                          {rhythm(horns), melody("f f3+bb3+d4:4 r:2", 3)},
                          {bass(tuba), melody("f bb1:3 r bb1. r", 3)},

@@ -179,7 +179,7 @@ Shot losingColour(const Clockwork& set) {
         drainColour(c, polygon(surface).exact());
         c.stroke(waterline, snow, 5, .9);
     };
-    const Clip glugs = series({plateau(.2, 1.8, .3), 7, .3}, [](double time, synth::Dice& dice) { return sfx::pop(dice.around(520 - 150 * time, .12), .1); });
+    const Clip glugs = synth::series({plateau(.2, 1.8, .3), 7, .3}, [](double time, synth::Dice& dice) { return sfx::pop(dice.around(520 - 150 * time, .12), .1); });
     return {3.6, draw,
             {{.1, faint, sfx::remoteBeep().panned(.6)},
              {drains, clear, glugs},

@@ -143,7 +143,7 @@ void Interpreter::event(Words& words) {
 
 void Interpreter::approach(Words& words) {
     constexpr double margin = 40;
-    constexpr double clearOfExits = 130;
+    constexpr double clearOfExits = 110;
     constexpr int mostTaps = 20;
     const double roomX = words.number();
     const Game& game = session_.game();

@@ -27,7 +27,7 @@ void drawPassSky(Canvas& c) {
     drawEarth(c, {246, 300}, 34);
 }
 
-/// Wide enough for the crat to sit on before and after he moves.
+/// The crat sits on it until he moves back to its far edge.
 void drawCarpet(Canvas& c) {
     const Shape carpet = path("M 770 668 Q 1100 660 1520 664 L 1520 756 Q 1100 762 716 754 Z");
     cloth(c, carpet, velvet);

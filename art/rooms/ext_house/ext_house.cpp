@@ -6,6 +6,7 @@
 #include "rooms/moon/homestead.hpp"
 #include "rooms/moon/house.hpp"
 #include "rooms/moon/proof.hpp"
+#include "rooms/moon/sky.hpp"
 #include "rooms/moon/terrain.hpp"
 
 namespace art {
@@ -55,15 +56,16 @@ void drawWashing(Canvas& c) {
         double along;
         const char* outline;
         Colour colour;
+        void (*print)(Canvas&, const Shape&, Colour, const Lay&) = stripes;
     };
-    for (const auto& [along, outline, colour] : {
+    for (const auto& [along, outline, colour, print] : {
              Garment{.3, "M -7 0 L -7 -34 Q -6 -44 6 -46 L 20 -48 Q 26 -40 18 -35 L 7 -32 L 7 0 Z", coral},
-             {.54, "M -19 0 L -25 -38 L -5 -42 L 0 -22 L 7 -42 L 26 -37 L 19 0 Z", cream},
+             {.54, "M -19 0 L -25 -38 L -5 -42 L 0 -22 L 7 -42 L 26 -37 L 19 0 Z", cream, polkaDots},
              {.8, "M -7 0 L -9 -30 Q -8 -40 4 -42 L 18 -44 Q 24 -36 16 -31 L 5 -28 L 7 0 Z", gold},
          }) {
         c.at(line.pointAt(along), 12, 1, [&] {
             c.piece(path(outline), colour, {.strength = .4});
-            (colour == cream ? polkaDots : stripes)(c, path(outline), colour == cream ? red : cream, {.pitch = 11});
+            print(c, path(outline), colour == cream ? red : cream, {.pitch = 11});
             c.cut(box(-2, -6, 4, 13, 1), oak, 1);
         });
     }
@@ -84,6 +86,13 @@ void drawBootPrints(Canvas& c) {
     }
 }
 
+/// The first pan has to say where we are, and never sees the Earth that hangs low on the right. So it gets one of its
+/// own, too high to be seen from the ground.
+void drawSkyAbove(Canvas& c) {
+    homestead::drawSky(c);
+    drawEarth(c, {810, -430}, 118);
+}
+
 void drawGround(Canvas& c) {
     homestead::drawValley(c);
     c.haze(path("M 200 600 L 1200 540 L 1330 620 L 1200 690 L 100 690 Z"), dusk, 22, .5);
@@ -102,7 +111,7 @@ void drawGround(Canvas& c) {
 }
 
 void bakeRoom(Tray& tray) {
-    const Canvas sky = painted(homestead::skyArea, homestead::drawSky);
+    const Canvas sky = painted(homestead::skyArea, drawSkyAbove);
     const Canvas ground = painted(lowerBand, drawGround);
     saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(upperBand));
     saveColumns(tray, folder + "ExtHouse_Sky#.jpg", sky.cropped(lowerBand), 3);

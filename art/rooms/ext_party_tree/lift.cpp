@@ -13,7 +13,7 @@ constexpr double middle = 1790.5;
 constexpr double sill = 732;
 constexpr Rect opening{1726, 538, 129, sill - 538};
 
-constexpr Colour wrapping = violet;
+constexpr Colour wrapping = 0xa860d0;
 constexpr Colour ribbon = gold;
 
 void drawCar(Canvas& c) {

@@ -19,7 +19,7 @@ constexpr double lawnRight = 680;
 /// The building on its lawn, with fence, steps and all.
 void drawWithGarden(Canvas& c, Plot plot, double lamplight = 1);
 
-/// What is left once the building has gone from it.
+/// The plot with nothing on it.
 void drawLawn(Canvas& c, Plot plot);
 
 /// The flight down from the sill; `first` to `last` of its six steps, the top one being 0.

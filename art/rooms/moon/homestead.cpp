@@ -57,7 +57,7 @@ void drawSky(Canvas& c) {
     drawMilkyWay(c, curve({{-60, -60}, {420, -250}, {900, -470}, {1540, -760}}), 200);
     drawMilkyWay(c, curve({{-80, 290}, {800, 130}, {1560, -60}}), 130);
     drawConstellations(c);
-    drawRingedPlanet(c, {840, -330}, 52);
+    drawRingedPlanet(c, {930, -190}, 28);
     drawComet(c, path("M 380 -250 Q 240 -240 110 -160"));
     drawEarth(c, {1226, 268}, 68);
 }

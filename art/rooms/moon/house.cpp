@@ -160,7 +160,7 @@ void drawBuilding(Canvas& c, double lamplight) {
 
     c.piece(archway(110, 434), cream, {.strength = .4, .lift = 4});
     c.flat(archway(97, 414), cocoa);
-    drawDoor(c);
+    drawDoor(c, lamplight);
     c.piece(polygon({{-17, -444}, {17, -444}, {11, -408}, {-11, -408}}), sand);
     c.at({152, -388}, 0, 1, [&] { drawPorchLamp(c, lamplight); });
     drawIvy(c);
@@ -174,7 +174,7 @@ void drawBuilding(Canvas& c, double lamplight) {
     for (const Point eye : towEyes) c.piece(ring(eye, 13, 7), steel);
 }
 
-void drawDoor(Canvas& c) {
+void drawDoor(Canvas& c, double lamplight) {
     const Shape door = archway(94, 410);
     c.cut(door, gold, 1);
     c.within(door, [&] {
@@ -188,7 +188,7 @@ void drawDoor(Canvas& c) {
         rivets(c, polyline({{-86, y}, {-46, y}}), 20, 2, brass);
     }
     c.piece(circle({0, -340}, 33), cream);
-    drawGlass(c, circle({0, -340}, 25), .95);
+    drawGlass(c, circle({0, -340}, 25), lamplight);
     c.at({2, -236}, -4, 1.05, [&] { drawBone(c); });
     metal(c, box(60, -204, 19, 54, 9), bronze);
     c.piece(circle({69, -188}, 13), red, {.lift = 3});

@@ -16,7 +16,7 @@ void drawBuilding(Canvas& c, double lamplight = 1);
 // Parts, for when they come apart. Each is drawn about (0, 0) unless it says otherwise.
 
 /// 190 x 410, standing on (0, 0).
-void drawDoor(Canvas& c);
+void drawDoor(Canvas& c, double lamplight = 1);
 /// 120 x 170.
 void drawWindow(Canvas& c, double lamplight);
 void drawAtticWindow(Canvas& c, double lamplight);

@@ -5,7 +5,7 @@
 /// The party tree. It stands on (0, 0).
 namespace art::oak_tree {
 
-constexpr Rect bounds{-1260, -1420, 2420, 1440};
+constexpr Rect bounds{-1280, -1440, 2480, 1460};
 
 /// The tree as it grew.
 void draw(Canvas& c);
