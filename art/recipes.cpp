@@ -8,12 +8,13 @@
 #include "cast/vizeruvorid_sheets.hpp"
 #include "closeups/bow_tying.hpp"
 #include "closeups/cave_closeups.hpp"
+#include "closeups/party_sign.hpp"
+#include "closeups/uninvite.hpp"
 #include "films/explosion.hpp"
 #include "films/landing.hpp"
 #include "films/opening.hpp"
+#include "films/presentation.hpp"
 #include "films/time_travel.hpp"
-#include "closeups/party_sign.hpp"
-#include "closeups/uninvite.hpp"
 #include "music/music.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
 #include "rooms/ext_crater/ext_crater.hpp"
@@ -58,6 +59,7 @@ Cookbook allRecipes() {
     films::addOpening(cookbook);
     films::addLanding(cookbook);
     films::addExplosion(cookbook);
+    films::addPresentation(cookbook);
     films::addTimeTravel(cookbook);
     addIntPartyTree(cookbook);
     addCursors(cookbook);

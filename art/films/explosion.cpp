@@ -30,20 +30,24 @@ struct Doorstep {
     static constexpr Point home{1580, 590};
     static constexpr Point hero{1640, 745};
 
-    Canvas sky = painted({1000, 200, 1100, 760}, [](Canvas& c) { drawSky(c, c.area(), {.afterglow = orange, .seed = 9}); }, 1.3);
-    Canvas ground = painted({1100, 340, 940, 640}, [](Canvas& c) {
-        drawClearing(c);
-        drawApron(c, 1100, 940);
-        c.at({{1790, 738}}, [&] {
-            oak_tree::draw(c);
-            oak_tree::drawTrimmings(c);
-        });
-        cloth(c, polygon({{1724, 738}, {1857, 738}, {1890, 776}, {1690, 776}}), velvet);
-        lift::drawEntrance(c);
-        lift::drawDoors(c, 0);
-        drawLitter(c);
-        lift::drawOpenGift(c);
-    }, 1.7);
+    Canvas sky = painted(
+        {1000, 200, 1100, 760}, [](Canvas& c) { drawSky(c, c.area(), {.afterglow = orange, .seed = 9}); }, 1.3);
+    Canvas ground = painted(
+        {1100, 340, 940, 640},
+        [](Canvas& c) {
+            drawClearing(c);
+            drawApron(c, 1100, 940);
+            c.at({{1790, 738}}, [&] {
+                oak_tree::draw(c);
+                oak_tree::drawTrimmings(c);
+            });
+            cloth(c, polygon({{1724, 738}, {1857, 738}, {1890, 776}, {1690, 776}}), velvet);
+            lift::drawEntrance(c);
+            lift::drawDoors(c, 0);
+            drawLitter(c);
+            lift::drawOpenGift(c);
+        },
+        1.7);
 };
 
 /// The first share of it, `burnt`, is ash, and a spark is eating the rest.
@@ -68,14 +72,17 @@ void drawFuse(Canvas& c, const Shape& line, double burnt, double time) {
 /// Something gets out of the gift, and goes between his legs.
 Shot theButton(const Doorstep& set) {
     const auto draw = [&set](Canvas& c, double t) {
-        PindrelPose pleased = wearing(pindrel::reachingDown(8), {.joy = .5, .gaze = {.8, .6}, .smile = 1, .tongue = .6});
+        PindrelPose pleased =
+            wearing(pindrel::reachingDown(8), {.joy = .5, .gaze = {.8, .6}, .smile = 1, .tongue = .6});
         pleased.tail = 20 * swing(t * 5);
-        PindrelPose jumping = wearing(pindrel::landing(), {.lids = 0, .alarm = 1, .gaze = {-.6, .9}, .brows = 1.3, .smile = -.6, .mouth = .4});
+        PindrelPose jumping = wearing(
+            pindrel::landing(), {.lids = 0, .alarm = 1, .gaze = {-.6, .9}, .brows = 1.3, .smile = -.6, .mouth = .4});
         jumping.ear = 150;
         PindrelPose dog = keyed<PindrelPose>(t, {{.25, pleased}, {.4, jumping}});
         dog.shift.y -= 62 * pulse(t, .3, .95);
 
-        const Camera camera(c, keyed<View>(t, {{.3, {{1690, 630}, 1.75}}, {1, {{1620, 620}, 1.7}, ease::in}}), Doorstep::home);
+        const Camera camera(c, keyed<View>(t, {{.3, {{1690, 630}, 1.75}}, {1, {{1620, 620}, 1.7}, ease::in}}),
+                            Doorstep::home);
         camera.shoot(set.sky, .6);
         camera.shoot(set.ground);
         camera.shoot([&] {
@@ -83,10 +90,12 @@ Shot theButton(const Doorstep& set) {
                 drawPindrelShadow(c, dog);
                 drawPindrel(c, dog);
             });
-            drawFuse(c, path("M 1775 712 C 1760 770 1660 745 1560 754 S 1380 730 1250 748"), ease::in(progress(t, 0, .95)), t);
+            drawFuse(c, path("M 1775 712 C 1760 770 1660 745 1560 754 S 1380 730 1250 748"),
+                     ease::in(progress(t, 0, .95)), t);
         });
     };
-    const Clip fizz = synth::layered({{0, 1, sfx::crinkle(synth::plateau(.05, 2.8, .05), 5200, 500)}, {0, .5, synth::air(synth::plateau(.05, 2.8, .05), 6000, 1)}});
+    const Clip fizz = synth::layered({{0, 1, sfx::crinkle(synth::plateau(.05, 2.8, .05), 5200, 500)},
+                                      {0, .5, synth::air(synth::plateau(.05, 2.8, .05), 6000, 1)}});
     const Clip yip = cry({.smallness = 1.25, .growl = .2}, "ai", swell(.03, .18), glide(480, 820, .2));
     return {.9, draw, {{0, soft, sfx::pop(520)}, {.03, soft, fizz}, {.33, clear, yip}}};
 }
@@ -104,7 +113,8 @@ void drawFarHills(Canvas& c) {
 }
 
 Shape crest() {
-    return curve({{1400, 150}, {1000, 215}, {640, 120}, {300, 225}, {-60, 205}, {-380, 110}, {-720, 220}, {-1400, 170}});
+    return curve(
+        {{1400, 150}, {1000, 215}, {640, 120}, {300, 225}, {-60, 205}, {-380, 110}, {-720, 220}, {-1400, 170}});
 }
 
 void drawNearHills(Canvas& c) {
@@ -112,18 +122,22 @@ void drawNearHills(Canvas& c) {
     outline.insert(outline.end(), {{-1400, 520}, {1400, 520}});
     c.piece(polygon(outline), dust, {.shade = slate, .strength = .9, .from = Point{0, 160}, .to = Point{0, 520}});
     drawPebbles(c, {-1300, 245, 2600, 230}, 110);
-    for (const Point centre : {Point{650, 215}, {-390, 205}, {130, 340}, {-850, 350}, {900, 400}}) drawCrater(c, centre, 70);
-    for (const Point foot : {Point{420, 300}, {-140, 290}, {-560, 440}, {560, 470}, {-980, 280}}) drawRocks(c, foot, 70);
+    for (const Point centre : {Point{650, 215}, {-390, 205}, {130, 340}, {-850, 350}, {900, 400}})
+        drawCrater(c, centre, 70);
+    for (const Point foot : {Point{420, 300}, {-140, 290}, {-560, 440}, {560, 470}, {-980, 280}})
+        drawRocks(c, foot, 70);
 }
 
 /// Back the way he came. The crat has no orders about sparks.
 Shot overTheHills() {
     static constexpr double seconds = 1.5;
-    const auto draw = [sky = painted({-800, -300, 1600, 790}, drawHillSky, 1), far = painted({-1100, -130, 2200, 620}, drawFarHills, 1),
+    const auto draw = [sky = painted({-800, -300, 1600, 790}, drawHillSky, 1),
+                       far = painted({-1100, -130, 2200, 620}, drawFarHills, 1),
                        near = painted({-1300, 80, 2600, 410}, drawNearHills, 1)](Canvas& c, double t) {
         const double burnt = mix(.14, .86, t / seconds);
         const double follows = keyed(t, {{.45, 1}, {.95, -1}});
-        const CratPose crat{.tilt = 8 * follows, .look = .8 * follows, .lids = .35, .gaze = {follows, .7}, .brow = progress(t, .6, .9)};
+        const CratPose crat{
+            .tilt = 8 * follows, .look = .8 * follows, .lids = .35, .gaze = {follows, .7}, .brow = progress(t, .6, .9)};
         const Camera camera(c, {{mix(600, -560, t / seconds), 0}});
         camera.shoot(sky, .2);
         camera.shoot(far, .55);
@@ -150,7 +164,8 @@ void drawFireball(Canvas& c, double age) {
         const Colour colour = mix(hot, cold, progress(age, .45, 1.1));
         for (double angle = 0; angle < 360; angle += 30 / spread) {
             const Point way = polar(spread * size * dice.between(.8, 1), angle);
-            c.at({way.x * 250, way.y * 170 - 130 - 110 * age}, 0, size * dice.between(.85, 1.2), [&] { drawPuff(c, {}, 104, colour); });
+            c.at({way.x * 250, way.y * 170 - 130 - 110 * age}, 0, size * dice.between(.85, 1.2),
+                 [&] { drawPuff(c, {}, 104, colour); });
         }
     }
 }
@@ -167,7 +182,8 @@ void drawFlyingPieces(Canvas& c, const Canvas& whole, double age) {
     for (int k = 0; k < 26; ++k) {
         const Point way = polar(1, dice.between(-190, 10));
         const double speed = dice.between(600, 1400);
-        fling(Point{60, -220} + way * 150, way * speed, dice.spread(600), [&] { k % 2 == 0 ? house::drawPlank(c, 130) : house::drawRoofTile(c, red); });
+        fling(Point{60, -220} + way * 150, way * speed, dice.spread(600),
+              [&] { k % 2 == 0 ? house::drawPlank(c, 130) : house::drawRoofTile(c, red); });
     }
     fling({215, -490}, {620, -330}, 200, [&] { house::drawChimney(c); });
     fling({-204, -215}, {-760, -260}, -260, [&] { house::drawWindow(c, 1); });
@@ -179,22 +195,29 @@ void drawFlyingPieces(Canvas& c, const Canvas& whole, double age) {
 /// The spark lets itself in by the dog flap. For a moment it seems that nothing will happen.
 Shot theHouseGoesUp() {
     static constexpr double indoors = .55, bang = 1.1;
-    const auto draw = [valley = Valley(), whole = painted(houseArea, [](Canvas& c) { house::drawWithGarden(c, house::Plot::Landed); }, .8),
-                       lawn = painted(houseArea, [](Canvas& c) {
-                           house::drawLawn(c, house::Plot::Landed);
-                           house::drawSteps(c);
-                       }, .6)](Canvas& c, double t) {
+    const auto draw = [valley = Valley(),
+                       whole = painted(
+                           houseArea, [](Canvas& c) { house::drawWithGarden(c, house::Plot::Landed); }, .8),
+                       lawn = painted(
+                           houseArea,
+                           [](Canvas& c) {
+                               house::drawLawn(c, house::Plot::Landed);
+                               house::drawSteps(c);
+                           },
+                           .6)](Canvas& c, double t) {
         const double age = t - bang;
         Placement house = Valley::house;
         const double swelling = keyed(t, {{.75, 0}, {.9, -.05}, {bang, .2, ease::in}});
         if (age < 0) house.stretch = {1 + swelling, 1 + swelling / 2};
-        const View view = keyed<View>(t, {{0, {{800, 470}, .98}}, {bang, {{740, 455}, 1.04}}, {bang + .25, {{740, 400}, .78}, ease::out}});
+        const View view = keyed<View>(
+            t, {{0, {{800, 470}, .98}}, {bang, {{740, 455}, 1.04}}, {bang + .25, {{740, 400}, .78}, ease::out}});
         const Camera camera(c, view.moved(tremor(t, bang, 1.3, 22)), Valley::home);
         valley.shoot(camera);
         camera.shoot([&] {
             c.shadow(house({130, 165}), 340, 26, .6);
             place(c, age < 0 ? whole : lawn, house);
-            drawFuse(c, curve({{1340, 700}, {1100, 722}, {860, 728}, {716, 706}, {690, 640}, house({0, -40})}), progress(t, 0, indoors), t);
+            drawFuse(c, curve({{1340, 700}, {1100, 722}, {860, 728}, {716, 706}, {690, 640}, house({0, -40})}),
+                     progress(t, 0, indoors), t);
             if (age < 0) return;
             c.at({house({80, 0})}, [&] { drawFireball(c, age); });
             drawBillows(c, house({100, 170}), age / 2, {{700, 40}, 70, peach, 18});
@@ -202,11 +225,13 @@ Shot theHouseGoesUp() {
         });
         if (age >= 0) c.fill(butter, .85 * (1 - progress(age, 0, .16)));
     };
-    const Clip boom = synth::layered({{0, 1, sfx::thud(48, 1.4)},
-                                      {0, .9, synth::air(swell(.01, 1.7), glide(900, 90, 1.2), .6)},
-                                      {.05, .4, synth::rattle({synth::Material::Box, 240, .1}, {swell(.05, 1.1), 26, .9}, .5)},
-                                      {.15, .25, synth::rattle({synth::Material::China, 1900, .2}, {swell(.05, 1), 18, .9}, .4)}});
-    return {2.1, draw,
+    const Clip boom =
+        synth::layered({{0, 1, sfx::thud(48, 1.4)},
+                        {0, .9, synth::air(swell(.01, 1.7), glide(900, 90, 1.2), .6)},
+                        {.05, .4, synth::rattle({synth::Material::Box, 240, .1}, {swell(.05, 1.1), 26, .9}, .5)},
+                        {.15, .25, synth::rattle({synth::Material::China, 1900, .2}, {swell(.05, 1), 18, .9}, .4)}});
+    return {2.1,
+            draw,
             {{indoors, soft, synth::bounce({synth::Material::Box, 420, .06}, .1)},
              {.85, soft, sfx::rubber(swell(.22, .03), glide(50, 200, .25), glide(300, 700, .25))},
              {bang, dramatic + 3, boom}}};
@@ -216,33 +241,44 @@ Shot theHouseGoesUp() {
 Shot whatBlewPast(const Doorstep& set) {
     static constexpr double bootPasses = 1.05;
     const auto draw = [&set](Canvas& c, double t) {
-        PindrelPose blown = wearing(PindrelPose{}, {.lids = 0, .alarm = 1, .gaze = {.8, 0}, .brows = 1.3, .worry = .8, .smile = -1, .mouth = .55});
+        PindrelPose blown =
+            wearing(PindrelPose{},
+                    {.lids = 0, .alarm = 1, .gaze = {.8, 0}, .brows = 1.3, .worry = .8, .smile = -1, .mouth = .55});
         blown.chest.x -= 8;
         blown.neck = -6;
         blown.ear = 100 + 14 * swing(t * 6);
         blown.earCurl = 34 * swing(t * 6 - .25);
         blown.perk = -40;
         blown.tail = -30 + 8 * swing(t * 7);
-        PindrelPose ducking = wearing(pindrel::crouching(), {.lids = 0, .alarm = 1, .gaze = {0, -1}, .worry = 1, .smile = -1});
+        PindrelPose ducking =
+            wearing(pindrel::crouching(), {.lids = 0, .alarm = 1, .gaze = {0, -1}, .worry = 1, .smile = -1});
         ducking.ear = 120;
-        const PindrelPose bereft = wearing(PindrelPose{}, {.lids = .15, .gaze = {.8, -.1}, .brows = .7, .worry = 1.2, .smile = -1});
-        const PindrelPose dog = keyed<PindrelPose>(t, {{bootPasses - .25, blown}, {bootPasses - .1, ducking}, {bootPasses + .2, ducking}, {1.6, bereft}});
+        const PindrelPose bereft =
+            wearing(PindrelPose{}, {.lids = .15, .gaze = {.8, -.1}, .brows = .7, .worry = 1.2, .smile = -1});
+        const PindrelPose dog = keyed<PindrelPose>(
+            t, {{bootPasses - .25, blown}, {bootPasses - .1, ducking}, {bootPasses + .2, ducking}, {1.6, bereft}});
         const double gale = 1 - progress(t, 1, 1.6);
 
         const View view = keyed<View>(t, {{0, {{1530, 600}, 1.42}}, {2, {{1590, 612}, 1.56}}});
         const Camera camera(c, view.moved(tremor(t, 0, 1.2, 6)), Doorstep::home);
         const auto flyBy = [&](double when, double y, double scale, const Canvas::Steps& thing) {
             const double since = t - when;
-            if (std::abs(since) < .9) c.at({1600 + 900 * since, y + 130 * since * since}, 380 * since, scale, [&] { c.at({{0, 80}}, thing); });
+            if (std::abs(since) < .9)
+                c.at({1600 + 900 * since, y + 130 * since * since}, 380 * since, scale, [&] {
+                    c.at({{0, 80}}, thing);
+                });
         };
         camera.shoot(set.sky, .6);
-        camera.shoot([&] {
-            c.glow({1330, 520}, 420, 300, gold, .5 + .4 * gale);
-            for (int k = 0; k < 9; ++k) {
-                const Point puff = k < 4 ? Point{0, -24 * k} : Point{34 * (k - 6), -116 + 5 * (k - 6) * (k - 6)};
-                drawPuff(c, Point{1320, 520} + puff * (.8 + .1 * t), k < 4 ? 20 : 34, mix(coral, violet, .3 + .2 * t));
-            }
-        }, .6);
+        camera.shoot(
+            [&] {
+                c.glow({1330, 520}, 420, 300, gold, .5 + .4 * gale);
+                for (int k = 0; k < 9; ++k) {
+                    const Point puff = k < 4 ? Point{0, -24 * k} : Point{34 * (k - 6), -116 + 5 * (k - 6) * (k - 6)};
+                    drawPuff(c, Point{1320, 520} + puff * (.8 + .1 * t), k < 4 ? 20 : 34,
+                             mix(coral, violet, .3 + .2 * t));
+                }
+            },
+            .6);
         camera.shoot(set.ground);
         camera.shoot([&] {
             flyBy(.3, 480, .62, [&] { drawCapsule(c, {.crewed = true}); });
@@ -259,7 +295,8 @@ Shot whatBlewPast(const Doorstep& set) {
             }
         });
     };
-    return {2, draw,
+    return {2,
+            draw,
             {{0, soft, synth::air(swell(.15, 1.5), glide(700, 300, 1.6), 2)},
              {.05, soft, yelp("iiu", .55, 1200, 700)},
              {.55, soft, sfx::swish(.4, 1600, 500).panned(.3)},

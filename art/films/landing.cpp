@@ -58,13 +58,17 @@ Shot leftABit(const Valley& valley, const Canvas& aloft) {
             drawTarget(c);
             c.shadow(target, 60 + 130 * t, 12 + 20 * t, .5);
             c.at({target}, [&] {
-                drawMarshal(c, keyed<SquirrelPose>(t, {{.85, waving}, {1, looking}, {dawns, looking}, {dawns + .12, appalled}}));
+                drawMarshal(c, keyed<SquirrelPose>(
+                                   t, {{.85, waving}, {1, looking}, {dawns, looking}, {dawns + .12, appalled}}));
                 if (t > dawns) drawJolt(c, {0, -100}, 66, -160, -20);
             });
             place(c, aloft, {{655, 85 + 85 * t}, 1.5 * swing(t * .5), .7});
         });
     };
-    return {2, draw, {{0, faint, rotors(synth::plateau(1.5, 2.2, .4), 100)}, {dawns, clear, yelp("ai", .35, 700, 1250)}}, .25};
+    return {2,
+            draw,
+            {{0, faint, rotors(synth::plateau(1.5, 2.2, .4), 100)}, {dawns, clear, yelp("ai", .35, 700, 1250)}},
+            .25};
 }
 
 /// The game goes indoors just before the bump, and supplies the noise of it.
@@ -91,15 +95,18 @@ Shot touchdown(const Valley& valley, const Canvas& aloft) {
             c.at({mix(770, 1230, progress(t, 0, 1.7)), 730}, 0, .75, [&] { drawMarshal(c, fleeing); });
         });
     };
-    return {2.5, draw,
-            {{0, soft, synth::rattle({synth::Material::Block, 620, .04}, {synth::plateau(.02, 1.1, .1), 16, .1}).panned(.3)},
+    return {2.5,
+            draw,
+            {{0, soft,
+              synth::rattle({synth::Material::Block, 620, .04}, {synth::plateau(.02, 1.1, .1), 16, .1}).panned(.3)},
              {digsIn, soft, sfx::rustle(synth::swell(.9, .6), 500)},
              {1.25, soft, yelp("io", .4, 1100, 600).panned(.6)}}};
 }
 
 void bake(Tray& tray) {
     const Valley valley;
-    const Canvas aloft = painted(houseArea, [](Canvas& c) { house::drawWithGarden(c, house::Plot::Aloft); }, .9);
+    const Canvas aloft = painted(
+        houseArea, [](Canvas& c) { house::drawWithGarden(c, house::Plot::Aloft); }, .9);
     const Film film{.wideTop = 96, .shots = {leftABit(valley, aloft), touchdown(valley, aloft)}, .framesPerSecond = 30};
     saveFilm(tray, film, {{"01.5_house_landing", film.soundtrack(landingMusic(), sfx::room::outdoors)}});
 }

@@ -1,9 +1,9 @@
 #include "films/opening.hpp"
 
+#include "cast/dog_motifs.hpp"
 #include "cast/emotes.hpp"
 #include "cast/pindrel.hpp"
 #include "cast/pindrel_bedtime.hpp"
-#include "cast/dog_motifs.hpp"
 #include "cast/squirrel.hpp"
 #include "cast/squirrel_head.hpp"
 #include "cast/squirrel_props.hpp"
@@ -39,7 +39,9 @@ void drawSnores(Canvas& c, double time) {
 /// Down from the Moon to a house in which somebody is fast asleep.
 Shot sleepingStreet(const Street& set) {
     const auto draw = [&set](Canvas& c, double t) {
-        const Camera camera(c, keyed<View>(t, {{0, {{290, 150}, 1.5}}, {2.9, {{520, 470}, 1.06}}, {4.3, {{640, 455}, 1.2}, ease::in}}), Street::home);
+        const Camera camera(
+            c, keyed<View>(t, {{0, {{290, 150}, 1.5}}, {2.9, {{520, 470}, 1.06}}, {4.3, {{640, 455}, 1.2}, ease::in}}),
+            Street::home);
         set.shoot(camera, [&] {
             c.at(street::plot, [&] {
                 c.stamp(set.rooted);
@@ -47,7 +49,10 @@ Shot sleepingStreet(const Street& set) {
             });
         });
     };
-    return {4, draw, {{0, atmosphere, stretchOf(sfx::streetAmbience(), 13)}, {1, faint, snore()}, {2.6, faint, snore()}}, .6};
+    return {4,
+            draw,
+            {{0, atmosphere, stretchOf(sfx::streetAmbience(), 13)}, {1, faint, snore()}, {2.6, faint, snore()}},
+            .6};
 }
 
 void drawSpyglass(Canvas& c) {
@@ -60,7 +65,8 @@ void drawSpyglass(Canvas& c) {
 Shot theWatcher() {
     static constexpr double lowers = 1.2, presses = 2.6, flyPast = 3.5;
     const auto draw = [set = Lookout()](Canvas& c, double t) {
-        SquirrelPose spying{.lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {44, -76}, .farHand = {58, -72}};
+        SquirrelPose spying{
+            .lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {44, -76}, .farHand = {58, -72}};
         spying.tail = 6 * swing(t * 1.5);
         SquirrelPose plotting = wearing(squirrel::facingFront(), squirrel::gleeful);
         plotting.side = .3;
@@ -71,7 +77,8 @@ Shot theWatcher() {
         plotting.hips.y += 1.2 * swing(t * 7);
         SquirrelPose signalling = squirrel::presenting();
         signalling.farHand = {46, -74 + 7 * pulse(t, presses - .1, presses + .15)};
-        SquirrelPose pose = keyed<SquirrelPose>(t, {{lowers, spying}, {1.45, plotting}, {2.2, plotting}, {2.45, signalling, ease::overshoot}});
+        SquirrelPose pose = keyed<SquirrelPose>(
+            t, {{lowers, spying}, {1.45, plotting}, {2.2, plotting}, {2.45, signalling, ease::overshoot}});
         const double gust = pulse(t, flyPast, flyPast + .6);
         pose.hatLift += 24 * gust;
         pose.hatTilt += 40 * gust;
@@ -90,11 +97,13 @@ Shot theWatcher() {
                 });
                 const double shut = progress(t, lowers, lowers + .15);
                 c.at({.at = {36, -84 + 30 * shut}, .turn = 16, .stretch = {1 - shut, 1}}, [&] { drawSpyglass(c); });
-                if (t > presses && t < presses + .5) drawJolt(c, pose.farHand - Point{-6, 32}, 8 + 20 * (t - presses), -160, 10);
+                if (t > presses && t < presses + .5)
+                    drawJolt(c, pose.farHand - Point{-6, 32}, 8 + 20 * (t - presses), -160, 10);
             });
         });
     };
-    return {4, draw,
+    return {4,
+            draw,
             {{lowers, faint, sfx::ratchet(swell(.02, .14), 26, 1700)},
              {1.55, soft, snigger()},
              {presses, soft, sfx::remoteBeep().slice(0, .6).fadeOut(.1)},
@@ -110,8 +119,16 @@ Shot theHeist(const Street& set) {
         const double flight = std::max(0., t - uprooted);
         const double rise = keyed(flight, {{0, 0}, {.3, 130, ease::out}, {.6, 135}, {2.1, 640, ease::in}});
         const double spring = .1 * strain - .09 * wobble(flight / .8, 2);
-        const Placement house{street::plot.at + Point{1.5 * strain * swing(t * 7), -rise}, 4 * wobble(flight / 3, 2), street::plot.scale, false, {1 - spring / 2, 1 + spring}};
-        const View view = keyed<View>(t, {{0, {{440, 250}, 1.3}}, {2.5, {{470, 262}, 1.36}}, {3.3, {{480, 385}, .9}}, {uprooted, {{480, 388}, .92}}, {6, {{480, 372}, .86}}});
+        const Placement house{street::plot.at + Point{1.5 * strain * swing(t * 7), -rise},
+                              4 * wobble(flight / 3, 2),
+                              street::plot.scale,
+                              false,
+                              {1 - spring / 2, 1 + spring}};
+        const View view = keyed<View>(t, {{0, {{440, 250}, 1.3}},
+                                          {2.5, {{470, 262}, 1.36}},
+                                          {3.3, {{480, 385}, .9}},
+                                          {uprooted, {{480, 388}, .92}},
+                                          {6, {{480, 372}, .86}}});
 
         set.shoot(Camera(c, view.moved(tremor(t, uprooted, .7, 12)), Street::home), [&] {
             if (flight > 0) Street::drawHole(c, flight);
@@ -122,23 +139,31 @@ Shot theHeist(const Street& set) {
                     const Point eye = house::towEyes[which];
                     const double arrived = ease::overshoot(progress(t, .12 * which - .1, .12 * which + .6));
                     const Point at = tugStation(which, t) + Point{0, -700 * (1 - arrived) - 40 * strain};
-                    Point hook = mix(at + Point{0, 50}, eye, ease::in(progress(t, std::min(hooked[which], missed) - .35, std::min(hooked[which], missed))));
+                    Point hook = mix(
+                        at + Point{0, 50}, eye,
+                        ease::in(progress(t, std::min(hooked[which], missed) - .35, std::min(hooked[which], missed))));
                     // The last one catches the chimney a crack on its way.
-                    if (which == 2) hook += Point{-130, -190} * pulse(t, missed - .3, hooked[2]) + Point{70, 0} * wobble(progress(t, missed, hooked[2]), 1);
+                    if (which == 2)
+                        hook += Point{-130, -190} * pulse(t, missed - .3, hooked[2]) +
+                                Point{70, 0} * wobble(progress(t, missed, hooked[2]), 1);
                     drawTug(c, at, hook, t, 26 * (1 - progress(t, 2.6, 2.9)) * swing(t + which * .3));
                     if (t >= hooked[which] && t < hooked[which] + .25)
                         c.at(eye, 0, 2.6, [&] { drawJolt(c, {}, 12, 20, 160); });
                 }
                 const double fall = t - missed;
                 if (fall > 0 && fall < 1.2)
-                    c.at(thrown({250, -640}, {330, -330}, 1500, fall), 500 * fall, 1, [&] { house::drawRoofTile(c, ginger); });
+                    c.at(thrown({250, -640}, {330, -330}, 1500, fall), 500 * fall, 1,
+                         [&] { house::drawRoofTile(c, ginger); });
             });
             drawBillows(c, {490, 640}, flight / 1.3, {{400, 50}, 46, slate});
         });
     };
     const synth::Body timbers{synth::Material::Box, 150, .1};
-    return {6, draw,
-            {{0, faint, rotors({{0, .5}, {2.7, .4}, {3, .9}, {3.3, .5}, {4, 1}, {6.2, 0}}, {{2.7, 90}, {3, 130}, {3.3, 95}, {4, 170}, {4.4, 110}})},
+    return {6,
+            draw,
+            {{0, faint,
+              rotors({{0, .5}, {2.7, .4}, {3, .9}, {3.3, .5}, {4, 1}, {6.2, 0}},
+                     {{2.7, 90}, {3, 130}, {3.3, 95}, {4, 170}, {4.4, 110}})},
              {hooked[0], soft, sfx::clank(880).panned(-.5)},
              {hooked[1], soft, sfx::clank(1050)},
              {missed, soft, synth::bounce({synth::Material::China, 700, .15}, .12).panned(.4)},
@@ -161,16 +186,21 @@ Shot sleepingThrough() {
         jeering.farHand = {36, -88 - 9 * swing(t * 4)};
         jeering.spin = 7 * swing(t * 2);
         if (t > bumped) jeering = wearing(jeering, squirrel::aghast);
-        const double sunk = keyed(t, {{.1, 170}, {.5, 0, ease::overshoot}, {ducks, 0}, {ducks + .15, 170, ease::in}, {3.4, 170}, {3.8, 50}});
+        const double sunk = keyed(
+            t, {{.1, 170}, {.5, 0, ease::overshoot}, {ducks, 0}, {ducks + .15, 170, ease::in}, {3.4, 170}, {3.8, 50}});
         // His hat is slower on the uptake.
         if (t > ducks && t < 3.4) jeering.hatLift = sunk - 170 * ease::in(progress(t, 2.65, 2.9)) + 2 * swing(t * 3);
         if (t > 3.4) jeering = wearing(squirrel::facingFront(), {.lids = .45, .gaze = {0, 1}, .brows = 1, .smile = 1});
 
-        PindrelPose bleary = wearing(pindrel::lying(), {.lids = .6, .gaze = {.8, .2}, .brows = .8, .worry = .6, .smile = -.1});
+        PindrelPose bleary =
+            wearing(pindrel::lying(), {.lids = .6, .gaze = {.8, .2}, .brows = .8, .worry = .6, .smile = -.1});
         bleary.shift = pindrel::inBed(0).shift;
         bleary.perk = -22;
         const PindrelPose asleep = pindrel::inBed(.5 + .5 * swing(t * .6));
-        const PindrelPose dog = keyed<PindrelPose>(t, {{bumped, asleep}, {bumped + .25, bleary, ease::overshoot}, {nodsOff - .2, bleary}, {nodsOff + .2, asleep, ease::in}});
+        const PindrelPose dog = keyed<PindrelPose>(t, {{bumped, asleep},
+                                                       {bumped + .25, bleary, ease::overshoot},
+                                                       {nodsOff - .2, bleary},
+                                                       {nodsOff + .2, asleep, ease::in}});
         const double ballX = keyed(t, {{.3, 3290}, {bumped, 2985, ease::in}, {4.2, 3230, ease::out}});
 
         const Camera camera(c, {{2862, 532}, 1.42 + .02 * t, -3 * swing(t / 4.4)});
@@ -184,7 +214,8 @@ Shot sleepingThrough() {
             c.at({ballX, 704}, ballX * 2.9, 1, [&] { motif::drawBall(c, 20); });
         });
     };
-    return {4, draw,
+    return {4,
+            draw,
             {{0, backdrop, rotors(plateau(.1, 3.6, .3), 80)},
              {.1, faint, snore()},
              {.7, soft, synth::fluttered(yelp("eaea", .8, 620, 520), 8, .8)},
@@ -214,13 +245,17 @@ Shot throughTheClouds(const Street& street) {
             drawBillows(c, {-70, 235}, t / 2.8, {{430, 70}, 72, periwinkle.lighter(.25)});
         });
         camera.shoot(set.near, 1.1);
-        camera.shoot([&] {
-            c.at({.at = {400, 150 - 26 * pulse(t, honks, honks + .3)}, .scale = 1.15, .mirror = true},
-                 [&] { drawGoose(c, ease::overshoot(progress(t, honks - .15, honks + .1)), 40 * progress(t, 1.5, 3)); });
-        }, 1.1);
+        camera.shoot(
+            [&] {
+                c.at({.at = {400, 150 - 26 * pulse(t, honks, honks + .3)}, .scale = 1.15, .mirror = true}, [&] {
+                    drawGoose(c, ease::overshoot(progress(t, honks - .15, honks + .1)), 40 * progress(t, 1.5, 3));
+                });
+            },
+            1.1);
     };
     const synth::Throat goose{.smallness = 1.3, .growl = .6, .growlRate = 70};
-    return {3, draw,
+    return {3,
+            draw,
             {{0, faint, rotors(swell(1, 2.2), 110)},
              {0, soft, sfx::swish(1.4, 300, 1200)},
              {honks, clear, cry(goose, "ao", plateau(.02, .18, .1), {{0, 300}, {.06, 430}, {.3, 390}}).panned(.6)}}};

@@ -19,7 +19,8 @@ constexpr Rect backcloth{-640, -640, 1280, 1080};
 constexpr Point lookoutMoon{70, -50};
 
 Canvas paintHouse(house::Plot plot) {
-    return painted(houseArea, [plot](Canvas& c) { street::drawMoonlitHouse(c, plot); }, .9);
+    return painted(
+        houseArea, [plot](Canvas& c) { street::drawMoonlitHouse(c, plot); }, .9);
 }
 
 void drawEarthlySky(Canvas& c, double horizon) {
@@ -51,9 +52,17 @@ void drawBough(Canvas& c) {
         wood(c, limb.with(path("M 470 460 C 520 200 500 -200 450 -660 H 700 V 460 Z")), clay, {.lift = 4});
         c.rim(limb, peat, 26, .7);
         Dice dice(3);
-        for (const Point clump : {Point{-110, 160}, {470, -250}, {380, -330}, {560, -150}, {220, -440}, {420, -470}, {40, -520}, {540, 270}}) {
+        for (const Point clump : {Point{-110, 160},
+                                  {470, -250},
+                                  {380, -330},
+                                  {560, -150},
+                                  {220, -440},
+                                  {420, -470},
+                                  {40, -520},
+                                  {540, 270}}) {
             const double radius = clump.x < 0 ? 14 : 110;
-            for (const Point leaf : dice.scatter(Rect::around(clump, 2 * radius, 1.4 * radius), 4 + static_cast<int>(radius * .7))) {
+            for (const Point leaf :
+                 dice.scatter(Rect::around(clump, 2 * radius, 1.4 * radius), 4 + static_cast<int>(radius * .7))) {
                 const Colour green = dice.pick({grass, teal, pine});
                 c.at(leaf, dice.between(60, 240), 1.5, [&] { oak_tree::drawLeaf(c, green); });
             }
@@ -78,7 +87,11 @@ void drawCloudBank(Canvas& c, double top, double size, Colour colour) {
         for (double x = c.area().x - dice.between(0, size); x < c.area().right() + size; x += size * 1.7) {
             const Point centre{x, y + dice.spread(size * .25)};
             const Shape heap = scalloped(oval(centre, size * 1.25, size * .6, .2), size * .2, size * .62);
-            c.piece(heap, colour, {.shade = dusk, .strength = .7, .from = centre - Point{0, size * .5}, .to = centre + Point{0, size * .7}});
+            c.piece(heap, colour,
+                    {.shade = dusk,
+                     .strength = .7,
+                     .from = centre - Point{0, size * .5},
+                     .to = centre + Point{0, size * .7}});
             c.rim(heap, lilac, size * .12, .7, {0, -1});
         }
         colour = colour.lighter(.05);
@@ -88,7 +101,8 @@ void drawCloudBank(Canvas& c, double top, double size, Colour colour) {
 }  // namespace
 
 Street::Street()
-    : night(painted({-200, -300, 1400, 1000}, [](Canvas& c) { street::drawNight(c, c.area()); }, 1.2)),
+    : night(painted(
+          {-200, -300, 1400, 1000}, [](Canvas& c) { street::drawNight(c, c.area()); }, 1.2)),
       neighbourhood(painted({-200, 140, 1400, 660}, street::drawNeighbourhood, 1.35)),
       kerbside(painted({-200, 280, 1400, 560}, street::drawKerbside, 1.2)),
       rooted(paintHouse(house::Plot::InTheStreet)),
@@ -142,21 +156,31 @@ void Bedroom::drawPassingSky(Canvas& c, double time) const {
 }
 
 CloudTops::CloudTops()
-    : sky(painted(backcloth, [](Canvas& c) {
-          drawEarthlySky(c, 200);
-          drawMilkyWay(c, path("M -660 -60 Q -100 -200 400 -620"), 150);
-          street::drawFullMoon(c, {340, -190}, 92);
-      }, 1)),
-      far(painted({-640, 20, 1280, 420}, [](Canvas& c) { drawCloudBank(c, 130, 52, mix(periwinkle, cobalt, .5)); }, 1)),
-      near(painted({-640, 60, 1280, 420}, [](Canvas& c) {
-          drawCloudBank(c, 285, 96, periwinkle.lighter(.2));
-          c.at({410, 215}, 0, 1.3, [&] { street::drawCloud(c); });
-      }, 1)) {}
+    : sky(painted(
+          backcloth,
+          [](Canvas& c) {
+              drawEarthlySky(c, 200);
+              drawMilkyWay(c, path("M -660 -60 Q -100 -200 400 -620"), 150);
+              street::drawFullMoon(c, {340, -190}, 92);
+          },
+          1)),
+      far(painted(
+          {-640, 20, 1280, 420}, [](Canvas& c) { drawCloudBank(c, 130, 52, mix(periwinkle, cobalt, .5)); }, 1)),
+      near(painted(
+          {-640, 60, 1280, 420},
+          [](Canvas& c) {
+              drawCloudBank(c, 285, 96, periwinkle.lighter(.2));
+              c.at({410, 215}, 0, 1.3, [&] { street::drawCloud(c); });
+          },
+          1)) {}
 
 void drawGoose(Canvas& c, double alarm, double lookUp) {
     const Point head = mix(Point{30, -50}, Point{34, -128}, alarm);
-    c.piece(path("M -66 -46 Q -40 -40 -10 -46 C 50 -56 60 6 10 8 C -40 12 -60 -10 -66 -46 Z").with(strip(curve({{26, -24}, mix(Point{26, -24}, head, .5) + Point{9, 0}, head}), 26, 16)), snow, {.shade = periwinkle});
-    c.at({8, -26}, 50 * alarm, 1, [&] { c.piece(path("M 6 -6 C -10 -18 -40 -10 -58 -12 C -46 18 0 24 6 -6 Z"), lilac, {.shade = periwinkle}); });
+    c.piece(path("M -66 -46 Q -40 -40 -10 -46 C 50 -56 60 6 10 8 C -40 12 -60 -10 -66 -46 Z")
+                .with(strip(curve({{26, -24}, mix(Point{26, -24}, head, .5) + Point{9, 0}, head}), 26, 16)),
+            snow, {.shade = periwinkle});
+    c.at({8, -26}, 50 * alarm, 1,
+         [&] { c.piece(path("M 6 -6 C -10 -18 -40 -10 -58 -12 C -46 18 0 24 6 -6 Z"), lilac, {.shade = periwinkle}); });
     c.at(head, 30 * (1 - alarm) - lookUp, 1, [&] {
         for (const double jaw : {26 * alarm, -8 * alarm})
             c.at({10, 2}, jaw, 1, [&] { c.piece(path("M 0 -6 L 32 0 Q 20 7 0 6 Z"), orange, {.lift = 1}); });
@@ -177,13 +201,26 @@ void drawGoose(Canvas& c, double alarm, double lookUp) {
 }
 
 Space::Space()
-    : stars(painted(backcloth, [](Canvas& c) {
-          drawSky(c, c.area(), {.horizon = 760});
-          drawMilkyWay(c, path("M -660 -330 Q 0 -120 660 330"), 220);
-          drawRingedPlanet(c, {-250, -200}, 30);
-          drawComet(c, path("M 160 -400 Q 40 -390 -60 -330"));
-      }, 1.05)),
-      earth(painted({-700, -400, 900, 800}, [](Canvas& c) { drawEarth(c, {-470, 270}, 270); }, 1.1)),
-      moon(painted({-250, -590, 1020, 1020}, [](Canvas& c) { street::drawFullMoon(c, {260, -80}, 168); }, 1.4)) {}
+    : stars(painted(
+          backcloth,
+          [](Canvas& c) {
+              drawSky(c, c.area(), {.horizon = 760});
+              drawMilkyWay(c, path("M -660 -330 Q 0 -120 660 330"), 220);
+              drawRingedPlanet(c, {-250, -200}, 30);
+              drawComet(c, path("M 160 -400 Q 40 -390 -60 -330"));
+          },
+          1.05)),
+      earth(painted(
+          {-700, -400, 900, 800},
+          [](Canvas& c) {
+              drawEarth(c, {-470, 270}, 270);
+          },
+          1.1)),
+      moon(painted(
+          {-250, -590, 1020, 1020},
+          [](Canvas& c) {
+              street::drawFullMoon(c, {260, -80}, 168);
+          },
+          1.4)) {}
 
 }  // namespace art::films

@@ -51,8 +51,7 @@ void drawTug(Canvas& c, Point at, Point hook, double time, double slack) {
     const Shape rope = curve({at - Point{0, 8}, mix(at, hook, .5) + Point{slack, 0}, hook - Point{0, 30}});
     c.cut(strip(rope, 8, 8), biscuit, 1);
     c.dashes(rope, walnut, 5.5, 1.5, 9, .55);
-    c.at({hook},
-         [&] { c.piece(strip(path("M 0 -36 L 0 -18 C 22 -14 20 12 2 12 Q -12 12 -14 -2"), 10, 5), silver); });
+    c.at({hook}, [&] { c.piece(strip(path("M 0 -36 L 0 -18 C 22 -14 20 12 2 12 Q -12 12 -14 -2"), 10, 5), silver); });
     c.at(at, std::clamp((at.x - hook.x) * .07, -16., 16.), 1.25, [&] {
         c.at({{0, 16}}, [&] {
             drawCapsule(c, {.legs = 0, .crewed = true});
@@ -63,7 +62,8 @@ void drawTug(Canvas& c, Point at, Point hook, double time, double slack) {
 
 Point tugStation(int which, double time) {
     constexpr Point tethers[] = {{-130, -250}, {0, -170}, {170, -260}};
-    return house::towEyes[which] + tethers[which] + Point{6 * swing(time * .6 + which * .3), 8 * swing(time + which * .4)};
+    return house::towEyes[which] + tethers[which] +
+           Point{6 * swing(time * .6 + which * .3), 8 * swing(time + which * .4)};
 }
 
 void drawConvoy(Canvas& c, const Canvas& aloft, double time) {
@@ -113,8 +113,10 @@ void Valley::shoot(const Camera& camera) const {
 
 Clip snore() {
     using namespace synth;
-    return layered({{0, 1, cry({.smallness = .9, .breath = .6, .growl = 1, .growlRate = 24}, "ou", swell(.45, .2), glide(70, 96, .6))},
-                    {.75, .3, sfx::whistle(swell(.1, .5), glide(1300, 820, .6))}});
+    return layered(
+        {{0, 1,
+          cry({.smallness = .9, .breath = .6, .growl = 1, .growlRate = 24}, "ou", swell(.45, .2), glide(70, 96, .6))},
+         {.75, .3, sfx::whistle(swell(.1, .5), glide(1300, 820, .6))}});
 }
 
 Clip rotors(const synth::Curve& level, const synth::Curve& hertz) {

@@ -39,12 +39,14 @@ void drawAlarmClock(Canvas& c) {
 struct Clockwork {
     static constexpr Rect clockArea{-170, -170, 340, 340};
     Canvas clocks[2] = {painted(clockArea, vedazozero::drawDial, 1), painted(clockArea, drawAlarmClock, 1)};
-    Canvas machine = painted({-160, -230, 400, 390}, [](Canvas& c) { vedazozero::drawWhole(c); }, 1.2);
+    Canvas machine = painted(
+        {-160, -230, 400, 390}, [](Canvas& c) { vedazozero::drawWhole(c); }, 1.2);
 
     /// Its hands run backwards.
     void drawClock(Canvas& c, int which, double time) const {
         c.stamp(clocks[which % 2]);
-        c.stroke(polyline({polar(54, -170 * time + 70 * which), {}, polar(84, -900 * time + 40 * which)}).exact(), ink, 9);
+        c.stroke(polyline({polar(54, -170 * time + 70 * which), {}, polar(84, -900 * time + 40 * which)}).exact(), ink,
+                 9);
     }
 
     /// Ring behind ring of cogs, set with clocks. The camera is `depth` rings in.
@@ -64,7 +66,8 @@ struct Clockwork {
                 c.dashes(circle({}, 432).exact(), colour.lighter(.4), 12, 2, 34);
                 if (distance > 5.5) return;
                 for (int k = 0; k < 7; ++k)
-                    c.at(polar(520, k * 360. / 7), k * 360. / 7 + 90, .5 * (1 - progress(distance, 4.5, 5.5)), [&] { drawClock(c, index + k, time); });
+                    c.at(polar(520, k * 360. / 7), k * 360. / 7 + 90, .5 * (1 - progress(distance, 4.5, 5.5)),
+                         [&] { drawClock(c, index + k, time); });
             });
         }
         c.glow({}, 220, 220, snow, .9);
@@ -83,7 +86,9 @@ void drawCounter(Canvas& c, double year) {
         c.flat(box(drum, 6), snow);
         c.within(box(drum, 6), [&] {
             for (const int next : {0, 1})
-                c.flat(lettering(std::to_string((digit + next) % 10), drum.centre() + Point{0, 74 * (next - roll)}, {.size = 70, .face = Face::Black}), ink);
+                c.flat(lettering(std::to_string((digit + next) % 10), drum.centre() + Point{0, 74 * (next - roll)},
+                                 {.size = 70, .face = Face::Black}),
+                       ink);
         });
         c.rim(box(drum, 6), cocoa, 10, .5, {});
     }
@@ -120,9 +125,11 @@ Shot downTheTunnel(const Clockwork& set) {
     const auto draw = [&set](Canvas& c, double t) {
         set.drawTunnel(c, 1.3 * t + .15 * t * t, t);
         drawTumblers(c, set, t, keyed(t, {{0, -1.6}, {.9, .05, ease::out}, {2.6, .4, ease::linear}}));
-        c.at({330, keyed(t, {{.5, 470}, {.9, 205, ease::overshoot}})}, -4, .85, [&] { drawCounter(c, 2004 - 5 * t * t); });
+        c.at({330, keyed(t, {{.5, 470}, {.9, 205, ease::overshoot}})}, -4, .85,
+             [&] { drawCounter(c, 2004 - 5 * t * t); });
     };
-    return {2.4, draw,
+    return {2.4,
+            draw,
             {{0, soft, sfx::ratchet(plateau(.3, 6, .6), {{0, 5}, {2.4, 16}, {5.5, 20}, {7, 4}}, 1500)},
              {0, soft, synth::air(plateau(.4, 6.4, 1.2), {{0, 300}, {2.4, 900}, {6, 700}, {8, 200}}, 3)},
              {.3, clear, yelp("aaio", 1.3, 1000, 620).panned(.3)}},
@@ -134,7 +141,8 @@ void drawSlipstream(Canvas& c, const Clockwork& set, double time) {
     c.fill(plum);
     for (int band = 0; band < 9; ++band) {
         Shape::Contour edge;
-        for (double x = -540; x <= 540; x += 20) edge.push_back({x, -420 + 96 * band + 20 * swing(x / 620 + time * 1.3 + band * .17)});
+        for (double x = -540; x <= 540; x += 20)
+            edge.push_back({x, -420 + 96 * band + 20 * swing(x / 620 + time * 1.3 + band * .17)});
         const Shape line = polyline(edge).exact();
         edge.insert(edge.end(), {{540, edge.back().y + 150}, {-540, edge.back().y + 150}});
         c.cut(polygon(edge).exact(), tunnelColours[band % std::size(tunnelColours)].darker(.2), 4);
@@ -167,8 +175,10 @@ Shot losingColour(const Clockwork& set) {
         drawSlipstream(c, set, t);
         place(c, set.machine, {{330 - 190 * t, -185}, -50 * t, .5});
         c.at({-250 + 14 * t, 190 + 14 * swing(t * .7)}, 3 * swing(t * .5), 1.85, [&] { drawPindrel(c, dog); });
-        c.at({150 + lunge, 130 + 12 * swing(t * .9)}, 0, 2, [&] { drawVizeruvorid(c, mix(swimmer, flailing(t), progress(t, grabs, grabs + .15))); });
-        c.at({400 + lunge * .3, -40 + 22 * swing(t * 1.2) - 1100 * ease::in(progress(t, grabs, 3.8))}, 160 * t, 1.5, [&] { drawRemote(c, swing(t * 2) > 0); });
+        c.at({150 + lunge, 130 + 12 * swing(t * .9)}, 0, 2,
+             [&] { drawVizeruvorid(c, mix(swimmer, flailing(t), progress(t, grabs, grabs + .15))); });
+        c.at({400 + lunge * .3, -40 + 22 * swing(t * 1.2) - 1100 * ease::in(progress(t, grabs, 3.8))}, 160 * t, 1.5,
+             [&] { drawRemote(c, swing(t * 2) > 0); });
         c.at({330, 205}, -4, .85, [&] { drawCounter(c, 1975 - 17 * t); });
 
         Shape::Contour surface;
@@ -179,8 +189,11 @@ Shot losingColour(const Clockwork& set) {
         drainColour(c, polygon(surface).exact());
         c.stroke(waterline, snow, 5, .9);
     };
-    const Clip glugs = synth::series({plateau(.2, 1.8, .3), 7, .3}, [](double time, synth::Dice& dice) { return sfx::pop(dice.around(520 - 150 * time, .12), .1); });
-    return {3.6, draw,
+    const Clip glugs = synth::series({plateau(.2, 1.8, .3), 7, .3}, [](double time, synth::Dice& dice) {
+        return sfx::pop(dice.around(520 - 150 * time, .12), .1);
+    });
+    return {3.6,
+            draw,
             {{.1, faint, sfx::remoteBeep().panned(.6)},
              {drains, clear, glugs},
              {notices, soft, cry({.smallness = 1.2}, "ou", swell(.08, .25), glide(260, 470, .33)).panned(-.4)},
@@ -196,17 +209,21 @@ Shot lastStop(const Clockwork& set) {
         const double size = keyed(t, {{.5, .85}, {stops + .1, 1.7, ease::overshoot}});
         c.at(keyed<Point>(t, {{.5, {330, 205}}, {stops, {}}}), -4 + 8 * wobble(t - stops, 3), size, [&] {
             drawCounter(c, destination + 12 * ease::in(1 - progress(t, 0, stops)));
-            if (t > stops && t < stops + .5) c.bothSides(0, [&] { drawJolt(c, {100, 0}, 70 + 30 * (t - stops), -50, 50); });
+            if (t > stops && t < stops + .5)
+                c.bothSides(0, [&] { drawJolt(c, {100, 0}, 70 + 30 * (t - stops), -50, 50); });
         });
         drainColour(c, box(c.area().grown(8)));
         iris(c, {}, keyed(t, {{1.2, 680}, {1.7, 290, ease::out}, {1.95, 280}, {2.45, 0, ease::in}}));
     };
-    return {3.2, draw, {{stops, clear, synth::layered({{0, .7, sfx::clank(300, .2)}, {0, 1, sfx::chime(sfx::note::d6, 1.4)}})}}};
+    return {3.2,
+            draw,
+            {{stops, clear, synth::layered({{0, .7, sfx::clank(300, .2)}, {0, 1, sfx::chime(sfx::note::d6, 1.4)}})}}};
 }
 
 void bake(Tray& tray) {
     const Clockwork set;
-    const Film film{.wideTop = 96, .shots = {downTheTunnel(set), losingColour(set), lastStop(set)}, .framesPerSecond = 30};
+    const Film film{
+        .wideTop = 96, .shots = {downTheTunnel(set), losingColour(set), lastStop(set)}, .framesPerSecond = 30};
     saveFilm(tray, film, {{"04_time_travel", film.soundtrack(timeTravelMusic(), sfx::room::cavern)}});
 }
 

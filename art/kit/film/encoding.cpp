@@ -21,11 +21,12 @@ struct Format {
     const char* sound;
 };
 
-// What x264 writes depends on how many threads it has, so their number is fixed.
+// What x264 writes depends on how many threads it has, so their number is fixed. Theora needs three times the
+// room for the same picture, and makes do with fewer frames.
 constexpr std::array formats{
     Format{".mp4", "-c:v libx264 -preset medium -crf 24 -threads 3 -colorspace smpte170m",
            "-c:a aac -b:a 112k -movflags +faststart"},
-    Format{".ogv", "-c:v libtheora -q:v 6 -g 150", "-c:a libvorbis -q:a 3"},
+    Format{".ogv", "-vf fps=15 -c:v libtheora -q:v 5 -g 150", "-c:a libvorbis -q:a 3"},
 };
 /// Leaves out dates, version numbers and random stream numbers.
 constexpr const char* sameBytes = " -fflags +bitexact -flags +bitexact -map_metadata -1 ";
@@ -91,9 +92,10 @@ void encodePicture(const Tray& tray, const Film& film) {
 void saveContactSheet(const Tray& tray, const Film& film, const fs::path& file) {
     constexpr int columns = 5;
     const int rows = static_cast<int>(std::ceil(2 * film.seconds() / columns));
-    Ffmpeg("-i " + shellWord(silentFile(tray, formats[0])) + " -frames:v 1 -vf fps=2,crop=iw:" +
-           std::to_string(Film::wideHeight) + ":0:" + std::to_string(film.wideTop) + ",scale=384:-1,tile=" +
-           std::to_string(columns) + "x" + std::to_string(rows) + ":padding=4 " + shellWord(file))
+    Ffmpeg("-i " + shellWord(silentFile(tray, formats[0])) +
+           " -frames:v 1 -vf fps=2,crop=iw:" + std::to_string(Film::wideHeight) + ":0:" + std::to_string(film.wideTop) +
+           ",scale=384:-1,tile=" + std::to_string(columns) + "x" + std::to_string(rows) + ":padding=4 " +
+           shellWord(file))
         .finish();
 }
 
