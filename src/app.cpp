@@ -86,9 +86,8 @@ void App::openFirstScene() {
 
 void App::onKey(const KeyEvent& key) {
     if (key.releases(Key::Escape)) {
-        game.confirm(game, applicationName, "Quit game? Your progress will be saved.", [this](bool confirmed) {
-            if (confirmed) engine.requestExit();
-        });
+        const Wait confirmed = game.confirm(game, applicationName, "Quit game? Your progress will be saved.");
+        game.when(confirmed, [this] { engine.requestExit(); });
     }
     const bool mayOpenInventory = isRoom(game.currentScene()) && game.playerControl() && !game.itemOverlay &&
                                   game.currentOverlay() != SceneId::Inventory;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/boot_rules.hpp"
+#include "quarnel/touch_pause.hpp"
 
 namespace pindrel {
 
@@ -59,7 +60,11 @@ void ItemTouch::attach(ItemRow& row) {
     const auto guard = [this] { return takesTouches(); };
     if (const SceneId overlay = overlayOf(row.item); overlay != SceneId::None) {
         const auto open = [this, &row, overlay] {
-            row.item == Item::CuriousEnvelope ? openEnvelope() : openOverlay(overlay);
+            if (row.item == Item::CuriousEnvelope) {
+                openEnvelope();
+            } else {
+                openOverlay(overlay);
+            }
         };
         return game_.onTap(row, open, guard);
     }
@@ -139,18 +144,17 @@ bool ItemTouch::dropOnItem(ItemDrag& drag, Item partner, Item product) {
 }
 
 Script ItemTouch::combine(Item first, Item second, Item product) {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     inventory_.tempHide();
     // All in one step, so that no save holds neither the parts nor the product.
     game_.invRemoveItem(first);
     game_.invRemoveItem(second);
     game_.invAddItem(product, Arrival::Silent);
     co_await game_.veskTimer(300ms);
-    if (lock == game_.lastTouchLock()) {
+    if (!pause.isOvertaken()) {
         game_.showInventory(product);
     } else {
-        // The hero's walk has led into a cut-scene meanwhile, and the arrival would hand touch back in the middle of
-        // it.
+        // His walk has led into a cut-scene meanwhile, in the middle of which an arrival would hand touch back.
         game_.dismissInventory();
     }
 }
@@ -173,14 +177,18 @@ bool ItemTouch::dropMustache(ItemDrag& drag) {
 
 bool ItemTouch::dropBoot(ItemDrag& drag) {
     if (!isOnHero(drag) || !makeRoomForBoot(game_, drag.row.item)) return false;
-    drag.row.item == Item::Paraboot ? game_.player->enterParaboot() : game_.player->enterMoonBoot();
+    if (drag.row.item == Item::Paraboot) {
+        game_.player->enterParaboot();
+    } else {
+        game_.player->enterMoonBoot();
+    }
     drag.reappear(dimmedAlpha);
     return true;
 }
 
 Script ItemTouch::takeOff(ItemDrag& drag) {
     const Item item = drag.row.item;
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     if (item == Item::BowTie || item == Item::Gumstache) {
         game_.player->takeOff(item == Item::BowTie ? Costume::BowTie : Costume::Mustache);
     } else {
@@ -188,7 +196,6 @@ Script ItemTouch::takeOff(ItemDrag& drag) {
         game_.player->leaveBoot();
     }
     co_await drag.brighten();
-    game_.allowTouch(lock);
 }
 
 bool ItemTouch::dropClockDial(ItemDrag& drag) {

@@ -1,5 +1,7 @@
 #include "props/bow_tying.hpp"
 
+#include "quarnel/touch_pause.hpp"
+
 namespace pindrel {
 
 namespace {
@@ -68,7 +70,7 @@ Script BowTying::fold(const Fold& fold) {
 }
 
 Script BowTying::unfoldAndGo() {
-    const TouchLock lock = game.disableTouch();
+    const TouchPause pause(game);
     co_await after(unfoldingHold);
     while (state_ != flatPaper) {
         co_await play(unfoldFrom(state_));
@@ -76,7 +78,6 @@ Script BowTying::unfoldAndGo() {
     }
     co_await to({.alpha = 0}, overlayFade);
     game.hideOverlay();
-    game.allowTouch(lock);
 }
 
 void BowTying::didHide() {

@@ -50,7 +50,11 @@ InfoCard::InfoCard(Game& shared, const SceneParams& params)
                  params.isNewGame) {}
 
 void InfoCard::handOver(Scene& parent) {
-    newGame ? startGame(parent) : Overlay::handOver(parent);
+    if (newGame) {
+        startGame(parent);
+    } else {
+        Overlay::handOver(parent);
+    }
 }
 
 }  // namespace pindrel

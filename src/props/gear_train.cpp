@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quarnel/touch_pause.hpp"
+
 namespace pindrel {
 
 namespace {
@@ -63,7 +65,7 @@ void GearTrain::swapBelt() {
 
 Script GearTrain::jiggle(int sense) {
     constexpr std::pair<double, Ms> shakes[] = {{5, 50ms}, {-5, 100ms}, {0, 50ms}};
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     game_.audio.replace(sfxChannelTwo, gearStuckSound);
     swapBelt();
     const Wait running = every(beltPeriod, [this] { swapBelt(); });
@@ -74,7 +76,6 @@ Script GearTrain::jiggle(int sense) {
         co_await big_->to({.rotation = bigAngle + sense * shake.first}, shake.second);
     }
     running.cancel();
-    game_.allowTouch(lock);
 }
 
 }  // namespace pindrel

@@ -15,14 +15,14 @@ std::string picture(const std::string& name) {
 }  // namespace
 
 PartyTreePanel::PartyTreePanel(Game& shared, Lift& lift)
-    : Panel(shared, CloseIcon::Gray),
-      lift_(lift),
-      gears_(content.add<GearTrain>(game, [this] { tree_.vizeruvoridArrived ? callGift() : callVizeruvorid(true); })) {
+    : Panel(shared, CloseIcon::Gray), lift_(lift), gears_(content.add<GearTrain>(game, [this] { liftIsWoundUp(); })) {
     content.y = -game.deviceInfo.verticalOffset;
     content.addImage(picture("BG.jpg"), centre, fullStage).toBack();
+    const auto isUncovered = [this] { return tree_.panelOpen; };
     for (Image* gear : {&gears_.bigGear(), &gears_.smallGear()}) {
         onDrag(*gear, CursorShape::Drag, [this, gear](const Touch& touch) { gears_.drag(*gear, touch); });
-        Game::passTouchesUnless(*gear, [this] { return tree_.panelOpen; });
+        Game::passTouchesUnless(*gear, isUncovered);
+        game.hover(*gear, {.cursor = CursorShape::Drag, .showHoverWhenOverlayPresent = true, .onlyWhile = isUncovered});
     }
 
     cover_.addImage(picture("Cover.png"), centre, {358, 638});
@@ -52,7 +52,7 @@ void PartyTreePanel::addButton() {
         if (tree_.vizeruvoridArrived) {
             game.audio.replace(sfxChannelThree, "audio/sfx/Panel-Error.wav");
         } else {
-            callVizeruvorid(false);
+            callVizeruvorid(/*byGears=*/false);
         }
     });
 }
@@ -64,6 +64,7 @@ void PartyTreePanel::willShow() {
 }
 
 void PartyTreePanel::didShow() {
+    gears_.isVisible = true;
     // The game was left between the second latch and the cover's slide.
     if (isUnlatched() && !tree_.panelOpen) openCover();
 }
@@ -85,7 +86,6 @@ Script PartyTreePanel::openCover() {
     game.disableTouch();
     co_await game.veskTimer(600ms);
     game.audio.replace(sfxChannelFour, "audio/sfx/Panel-Open.wav");
-    gears_.isVisible = true;
     co_await cover_.to({.y = coverDrop}, 500ms);
     cover_.isVisible = false;
     tree_.panelOpen = true;
@@ -94,6 +94,14 @@ Script PartyTreePanel::openCover() {
     co_await game.veskTimer(200ms);
     game.dismissInventory();
     game.allowTouch();
+}
+
+void PartyTreePanel::liftIsWoundUp() {
+    if (tree_.vizeruvoridArrived) {
+        callGift();
+    } else {
+        callVizeruvorid(/*byGears=*/true);
+    }
 }
 
 Script PartyTreePanel::callVizeruvorid(bool byGears) {

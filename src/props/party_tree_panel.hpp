@@ -31,6 +31,7 @@ private:
     [[nodiscard]] bool isUnlatched() const { return tree_.topLatchLoosed && tree_.bottomLatchLoosed; }
     Script turn(Image& latch, bool& isLoose);
     Script openCover();
+    void liftIsWoundUp();
     Script callVizeruvorid(bool byGears);
     Script callGift();
 

@@ -4,7 +4,7 @@
 
 namespace pindrel {
 
-RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared, {.allowsTouch = true}) {
+RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared) {
     constexpr Size buttonSize{258, 258};
     Group& remote = addFittedGroup();
     remote.addImage("images/overlays/remote/Remote_BG.png", {}, fullStage);
@@ -49,7 +49,11 @@ void RemoteOverlay::didHide() {
 }
 
 void RemoteOverlay::handOver(Scene& parent) {
-    isActivated_ ? dynamic_cast<RemoteHost&>(parent).activateVedazozero() : Overlay::handOver(parent);
+    if (isActivated_) {
+        dynamic_cast<RemoteHost&>(parent).activateVedazozero();
+    } else {
+        Overlay::handOver(parent);
+    }
 }
 
 }  // namespace pindrel

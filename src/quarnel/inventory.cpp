@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quarnel/touch_pause.hpp"
+
 namespace pindrel {
 
 namespace {
@@ -108,24 +110,23 @@ Script Inventory::show(std::optional<TouchLock> lock) {
 }
 
 Script Inventory::showArrival(ItemRow& row) {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     row.icon.alpha = row.label.alpha = 0;
     row.icon.setScale(0.1);
     row.icon.to({.alpha = 1, .scale = 1}, 250ms, Ease::Linear, 100ms);
     row.label.to({.alpha = 1}, 500ms, Ease::Linear, 550ms);
     co_await game_.veskTimer(1100ms);
-    game_.allowTouch(lock);
 }
 
 Script Inventory::hide() {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     co_await slideTo(strip_.width, slideTime);
     game_.hideOverlay();
     game_.saveSettings();
-    game_.allowTouch(lock);
 }
 
 Script Inventory::tempHide() {
+    settings_.setIsTransitioning(true);
     co_await slideTo(strip_.width, slideTime);
     game_.inventoryOpen = false;
 }
@@ -143,11 +144,10 @@ void Inventory::dragPanel(const Touch& touch) {
 
 Script Inventory::toggleSettings(Image& icon) {
     const bool opening = !settings_.getIsVisible();
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     icon.to({.rotation = opening ? SideStrip::openIconAngle : 0}, SideStrip::slideTime, Ease::InOutQuad);
     co_await panel_.to({.y = opening ? -settings_.y : 0}, SideStrip::slideTime, Ease::InOutQuad);
     settings_.setIsVisible(opening);
-    game_.allowTouch(lock);
 }
 
 Script Inventory::showControls() {

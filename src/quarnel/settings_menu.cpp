@@ -1,5 +1,7 @@
 #include "quarnel/settings_menu.hpp"
 
+#include "quarnel/touch_pause.hpp"
+
 namespace pindrel {
 
 namespace {
@@ -17,6 +19,14 @@ const char* trackName(bool restored) {
 
 double captionGap(const DeviceInfo& device) {
     return device.byShape(12, 11);
+}
+
+/// The strip lets the room show through, and pale grey alone would be lost on a dark one.
+void addBacking(Group& menu, const Text& caption) {
+    const Size size{caption.width + caption.height, caption.height};
+    Rectangle& backing = menu.addRect(Rect::centredAt(caption.position(), size), white);
+    backing.cornerRadius = size.height / 2;
+    backing.toBack();
 }
 
 }  // namespace
@@ -58,7 +68,7 @@ Point SettingsMenu::row(double standardY, double wideY) const {
 void SettingsMenu::addCaption(const char* text, Point control, double controlHeight) {
     const double size = game_.deviceInfo.byShape(18, 12);
     const double rise = controlHeight / 2 + captionGap(game_.deviceInfo) + size / 2;
-    addText({text, mediumFont, size}, control - Point{0, rise}, captionColour);
+    addBacking(*this, addText({text, mediumFont, size}, control - Point{0, rise}, captionColour));
 }
 
 void SettingsMenu::addButton(const char* caption, Point centre, std::string_view suffix,
@@ -91,6 +101,7 @@ void SettingsMenu::addTrackSwitch(Point centre) {
     const double drop = (knobSize + captionGap(device) + size) / 2 - device.byShape(0, 2);
     trackName_ =
         addText({trackName(restored), "Montserrat-MediumItalic.ttf", size}, centre + Point{0, drop}, captionColour);
+    addBacking(*this, *trackName_);
 }
 
 void SettingsMenu::listen(Node& control, Callback action) {
@@ -99,28 +110,23 @@ void SettingsMenu::listen(Node& control, Callback action) {
 }
 
 Script SettingsMenu::switchTrack() {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     const double otherEnd = strip_.settingsIcon.x + (game_.gameSettings.restoredMusic ? -knobTravel_ : knobTravel_);
     co_await knob_->to({.x = otherEnd}, 200ms, Ease::InOutQuad);
     game_.swapMusic();
     game_.saveSettings();
     trackName_->setText(trackName(game_.gameSettings.restoredMusic));
     game_.refreshAudio();
-    game_.allowTouch(lock);
 }
 
 Script SettingsMenu::askToRestart(Image& icon) {
-    const TouchLock lock = game_.disableTouch();
+    const TouchPause pause(game_);
     icon.to({.rotation = -360}, 300ms, Ease::InOutQuad);
     co_await after(350ms);
     icon.rotation = 0;
-    game_.confirm(*this, "Restart Adventure", "Are you sure?", [this, &icon, lock](bool confirmed) {
-        if (confirmed) {
-            icon.setFile(picture("_ResetOff.png"));
-            game_.resetGame();
-        }
-        game_.allowTouch(lock);
-    });
+    co_await game_.confirm(*this, "Restart Adventure", "Are you sure?");
+    icon.setFile(picture("_ResetOff.png"));
+    game_.resetGame();
 }
 
 }  // namespace pindrel

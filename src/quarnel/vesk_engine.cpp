@@ -132,19 +132,20 @@ Script VeskEngine::leaveBehind(Rectangle& cover, SceneId destination, Ms length)
     cover.remove();
 }
 
-void VeskEngine::confirm(Owner& asker, const std::string& title, const std::string& message,
-                         std::function<void(bool)> answer) {
+Wait VeskEngine::confirm(Owner& asker, std::string_view title, std::string_view message) {
     constexpr int okButton = 2;
     Host& host = engine.ports.host;
     if (deviceInfo.hasCursor) host.showSystemCursor(true);
     // The drawn cursor gets no mouse events while the alert is up, and would be left behind in view.
     cursor.alpha = 0;
-    engine.alerts.show(asker, {title, message, {"Cancel", "OK"}},
-                       [answer = std::move(answer)](int button) { answer(button == okButton); });
+    Wait answer = asker.openWait();
+    engine.alerts.show(asker, {std::string(title), std::string(message), {"Cancel", "OK"}},
+                       [answer](int button) { button == okButton ? answer.finish() : answer.cancel(); });
     when(until([this] { return engine.alerts.current() == nullptr; }), [this, &host] {
         if (deviceInfo.hasCursor) host.showSystemCursor(false);
         cursor.alpha = 1;
     });
+    return answer;
 }
 
 // Sound

@@ -92,8 +92,7 @@ public:
     /// Has no effect once `fadeOut` has begun.
     void allowTouch();
     TouchLock disableTouch();
-    /// Allows touch only if nothing else has turned it off since `lock`. For short pauses, such as a slide, in the
-    /// middle of which a cut-scene may begin.
+    /// Allows touch only if nothing else has turned it off since `lock`. See also TouchPause.
     void allowTouch(TouchLock lock);
     [[nodiscard]] TouchLock lastTouchLock() const { return TouchLock{touchLocks_}; }
 
@@ -133,8 +132,8 @@ public:
     void fadeIn(Ms length = defaultFade);
     /// Fades to black and silence, then goes to the scene. Ignored while another is under way.
     void fadeOut(SceneId destination, Ms length = defaultFade);
-    /// Asks with the buttons "Cancel" and "OK", and tells `answer` whether it was "OK".
-    void confirm(Owner& asker, const std::string& title, const std::string& message, std::function<void(bool)> answer);
+    /// Asks with the buttons "Cancel" and "OK". The result is done on "OK", and dropped otherwise.
+    Wait confirm(Owner& asker, std::string_view title, std::string_view message);
 
     // Sound
 
@@ -172,7 +171,6 @@ public:
     void saveState();
     void startAutoSave();
     void stopAutoSave() { autoSave_.cancel(); }
-    void resetRoomState() { roomState = {}; }
     /// Forgets the game and deletes its save. A room stops dead and fades to the menu.
     void resetGame();
 

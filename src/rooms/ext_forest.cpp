@@ -151,7 +151,11 @@ void ExtForest::addWreckage() {
     game.onTap(parachute.hotspot, [this, &parachute] {
         // Coming down the meteor's left side lands him right on it.
         constexpr double landingSpot = 423;
-        hero.getX() == landingSpot ? parachute.take() : parachute.fetch(parachute.picture);
+        if (hero.getX() == landingSpot) {
+            parachute.take();
+        } else {
+            parachute.fetch(parachute.picture);
+        }
     });
     limitTo(parachute.hotspot, onTheGround_);
 }

@@ -85,8 +85,9 @@ void ExtHouse::addGumBoot() {
 void ExtHouse::addLoot() {
     loot_ = ground.addGroup();
     loot_->isVisible = yard_.gumRipped;
-    if (!yard_.gumTaken)
+    if (!yard_.gumTaken) {
         loot_->add<Pickup>(game, itemGum, Point{gumWad.x, gumWad.y}, yard_.gumTaken, Rect{1267, 1447, 80, 80});
+    }
     if (!yard_.bootTaken) loot_->add<Pickup>(game, itemBoot, Point{1346, 1372}, yard_.bootTaken);
 }
 

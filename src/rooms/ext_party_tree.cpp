@@ -38,6 +38,7 @@ ExtPartyTree::ExtPartyTree(Game& shared) : Room(shared, plan) {
     backCapsules_ = ground.addGroup();
     addHero(-392);
     clearWhenHeMoves(hero.atPanel);
+    clearWhenHeMoves(atGift_);
     awaitGuests();
 }
 

@@ -132,11 +132,11 @@ Script IntPartyTree::watchPresentation() {
 }
 
 Image& IntPartyTree::addSlide(const char* name) {
-    constexpr double bright = 0.75;
-    constexpr double dim = 0.725;
+    static constexpr double bright = 0.75;
+    static constexpr double dim = 0.725;
     Image& slide = lecture_->addImage(picture(name), Rect{282, 258, 460, 345});
     slide.alpha = bright;
-    slide.eachFrame([&slide] { slide.alpha = slide.alpha > dim ? +dim : +bright; });
+    slide.eachFrame([&slide] { slide.alpha = slide.alpha > dim ? dim : bright; });
     return slide;
 }
 

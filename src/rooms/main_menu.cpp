@@ -123,7 +123,11 @@ Script MainMenu::pressStart() {
 }
 
 void MainMenu::pressContinue() {
-    game.gameSettings.hasSeenAnniversaryCard ? startGame(false) : showAnniversaryCard(false);
+    if (game.gameSettings.hasSeenAnniversaryCard) {
+        startGame(false);
+    } else {
+        showAnniversaryCard(false);
+    }
 }
 
 void MainMenu::showAnniversaryCard(bool newGame) {

@@ -66,7 +66,9 @@ void Room::limitTo(Node& hotspot, const Condition& isActive, CursorShape cursor)
 }
 
 void Room::clearWhenHeMoves(bool& flag) {
-    eachFrame([this, &flag] { flag = flag && !hero.isMoving(); });
+    eachFrame([this, &flag] {
+        if (hero.isMoving() || hero.inMoonBoot() || hero.inParaboot()) flag = false;
+    });
 }
 
 Rect Room::exitFrame(double left, double width) const {

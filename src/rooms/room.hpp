@@ -64,7 +64,7 @@ protected:
     Rectangle& addRightExit(SceneId destination, double overshoot = exitOvershoot, double width = exitWidth);
     Rectangle& addDoor(const Door& door);
 
-    /// Clears a flag that says where he stands as soon as he walks off, whatever sent him.
+    /// Clears a flag that says where he stands as soon as he walks off, whatever sent him, or gets into a boot.
     void clearWhenHeMoves(bool& flag);
 
     // Entries

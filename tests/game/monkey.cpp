@@ -72,7 +72,7 @@ void Monkey::act() {
     } else if (roll < 500) {
         dragItem();
     } else if (roll < 540) {
-        run("drag 900 120 780 120 2");
+        run(swipe());
     } else if (roll < 600) {
         run("key tab");
     } else if (roll < 660) {
@@ -139,9 +139,14 @@ void Monkey::dragItem() {
     run("drag" + text(from) + text(targets[between(0, static_cast<int>(targets.size()) - 1)]) + " 2");
 }
 
+std::string Monkey::swipe() {
+    const Point from{900, anywhere().y};
+    return "drag" + text(from) + text(from - Point{120, 0}) + " 2";
+}
+
 void Monkey::tryToRestart() {
-    for (const char* line :
-         {"drag 900 120 780 120 2", "wait 200", "tap 924|959 731|539", "wait 400", "tap 924|959 497|360", "wait 400"}) {
+    run(swipe());
+    for (const char* line : {"wait 200", "tap 924|959 731|539", "wait 400", "tap 924|959 497|360", "wait 400"}) {
         run(line);
     }
 }
@@ -159,7 +164,7 @@ void Monkey::proveInventoryOpens() {
         if (game.currentOverlay() != SceneId::None || game.panelShown) {
             run("tap 974 50");
         } else {
-            run(game.deviceInfo.hasCursor ? "key tab" : "drag 900 120 780 120 2");
+            run(game.deviceInfo.hasCursor ? "key tab" : swipe());
         }
     }
     throw std::runtime_error("the inventory does not open any more");

@@ -26,6 +26,7 @@ private:
     [[nodiscard]] engine::Point anywhere();
     /// On something that listens for touches.
     [[nodiscard]] engine::Point onSomething();
+    [[nodiscard]] std::string swipe();
     void dragItem();
     void tryToRestart();
 

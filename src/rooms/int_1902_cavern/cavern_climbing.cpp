@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quarnel/touch_pause.hpp"
 #include "rooms/int_1902_cavern/int_1902_cavern.hpp"
 
 namespace pindrel {
@@ -24,10 +25,11 @@ constexpr SlopeStep slope[] = {{550, 30}, {750, 20}, {800, 15}, {900, 10}, {1000
 
 void Int1902Cavern::addClimbingSpots() {
     game.onTap(*smallMushroom_, [this] {
-        if (level_ == Level::MushroomTwo)
+        if (level_ == Level::MushroomTwo) {
             climbTo(Level::LedgeTwo, Facing::Left);
-        else if (level_ == Level::Ground || level_ == Level::LedgeTwo)
+        } else if (level_ == Level::Ground || level_ == Level::LedgeTwo) {
             stepOntoSmallMushroom();
+        }
     });
     game.hover(*smallMushroom_, {.onlyWhile = [this] { return level_ == Level::Ground || level_ == Level::LedgeTwo; }});
 
@@ -63,14 +65,19 @@ void Int1902Cavern::tapFloor(const Touch& touch, Point spot) {
             }
             return roomTouch(touch);
         case Level::SmallMushroom:
-            if (spot.y <= smallMushroomLine)
+            if (spot.y <= smallMushroomLine) {
                 climbTo(Level::LedgeTwo, Facing::Left);
-            else if (spot.x < leftOfSmallMushroom)
+            } else if (spot.x < leftOfSmallMushroom) {
                 climbTo(Level::Ground, Facing::Left);
+            }
             return;
         case Level::LedgeTwo: return tapLedgeTwo(touch, spot.x);
         case Level::MushroomTwo:
-            spot.y <= mushroomTwoLine ? climbToLedgeOne() : climbTo(Level::LedgeTwo, Facing::Left);
+            if (spot.y <= mushroomTwoLine) {
+                climbToLedgeOne();
+            } else {
+                climbTo(Level::LedgeTwo, Facing::Left);
+            }
             return;
         case Level::LedgeOne: return tapLedgeOne(touch, spot.x);
     }
@@ -118,12 +125,11 @@ void Int1902Cavern::tapLedgeOne(const Touch& touch, double spotX) {
 }
 
 Script Int1902Cavern::leaveLanes() {
-    const TouchLock lock = game.disableTouch();
+    const TouchPause pause(game);
     laneRide_->leaveLanes();
     hero.move(1522, roomFloor);
     camera.panTo(1399);
     co_await waitForCamera();
-    game.allowTouch(lock);
 }
 
 void Int1902Cavern::reach(Level level) {

@@ -128,7 +128,11 @@ Script Int1902Cavern::resolveRemote() {
     co_await veskTimer(250ms);
     cavern_.vedazozeroActivated = false;
     const bool isBesideIt = hero.onLedgeOne && hero.getX() >= leftOfMachine && hero.getX() < rightOfMachine;
-    isBesideIt && !cavern_.vedazozeroGone ? rideHome() : sendMachine();
+    if (isBesideIt && !cavern_.vedazozeroGone) {
+        rideHome();
+    } else {
+        sendMachine();
+    }
 }
 
 /// It leaves without him, or comes back.

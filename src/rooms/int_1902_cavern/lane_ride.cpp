@@ -132,6 +132,8 @@ bool LaneRide::isCutOff() const {
 Script LaneRide::wreck() {
     co_await swerve(4);
     game_.disableTouch();
+    // A tap during the last swerve must not lead to a climb, or to another run, in the middle of the wreck.
+    hero_.cancelWaits();
     rider_.setAnim("wreck");
     game_.audio.replace(squirrelSFXThree, "audio/sfx/Int_1902_Cavern-Vedazozero_Wreck.wav");
     co_await game_.veskTimer(166ms);

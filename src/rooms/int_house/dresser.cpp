@@ -60,6 +60,7 @@ Dresser::Dresser(Game& game, Group& room)
 
 void Dresser::addDrawer(const char* name, double top, int& position) {
     const Drawer drawer{&addScenery(body_, {name, {drawersLeft + drawerStep * position, top, 460, 70}}), &position};
+    drawers_.push_back(drawer.image);
     const auto touched = [this, drawer](const Touch& touch) {
         if (touch.ended()) dragDrawer(drawer, touch.travel().x);
     };
@@ -70,6 +71,10 @@ void Dresser::addDrawer(const char* name, double top, int& position) {
 void Dresser::showSlidAside() {
     body_.x = slideDistance;
     layShadow(true);
+}
+
+void Dresser::showDrawersShut() {
+    for (Image* drawer : drawers_) drawer->x = drawersLeft;
 }
 
 void Dresser::layShadow(bool isOpen) {

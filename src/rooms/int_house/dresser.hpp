@@ -15,8 +15,9 @@ public:
     /// Walks the hero to the foot of the drawers.
     Script approach();
     Script climbDown();
-    /// For the ending, whatever the room remembers.
     void showSlidAside();
+    /// For the ending, whatever the room remembers.
+    void showDrawersShut();
 
 private:
     struct Drawer {
@@ -43,6 +44,7 @@ private:
     Group& room_;
     Image& shadow_;
     Group& body_ = addGroup();
+    std::vector<Image*> drawers_;
     int steps_ = 0;  ///< How far up he is.
 };
 

@@ -35,7 +35,7 @@ IntHouse::IntHouse(Game& shared, const SceneParams& params) : Room(shared, plan)
     addHero(3200);
     addFrontDoor();
     addScenery(ground, {"int_house/Int_PassageMask.png", {0, 469, 274, 299}});
-    if (house_.passageOpen || game.previousScene() == SceneId::Int1902Cavern) dresser_.showSlidAside();
+    if (house_.passageOpen) dresser_.showSlidAside();
     camera.position({-2560, 0});
 }
 

@@ -66,6 +66,8 @@ Script IntHouse::settleOntoTheMoon(Node& bedroomSky) {
 /// It is the night before it all began. The camera leaves him asleep and drifts off towards the dog cave.
 Script IntHouse::sleepThroughTheNight() {
     hero.isVisible = false;
+    dresser_.showSlidAside();
+    dresser_.showDrawersShut();
     auto& sleeper = ground.add<PindrelIntro>(game);
     sleeper.moveTo({2819, PindrelIntro::bedCorner.y + sleeper.halfHeight});
     sleeper.play("breathe");
