@@ -10,6 +10,7 @@
 #include "closeups/cave_closeups.hpp"
 #include "closeups/party_sign.hpp"
 #include "closeups/uninvite.hpp"
+#include "films/epilogue.hpp"
 #include "films/explosion.hpp"
 #include "films/landing.hpp"
 #include "films/opening.hpp"
@@ -21,6 +22,8 @@
 #include "rooms/ext_forest/ext_forest.hpp"
 #include "rooms/ext_house/ext_house.hpp"
 #include "rooms/ext_party_tree/ext_party_tree.hpp"
+#include "rooms/int_1902_cavern/int_1902_cavern.hpp"
+#include "rooms/int_crater/int_crater.hpp"
 #include "rooms/int_dog_cave/int_dog_cave.hpp"
 #include "rooms/int_house/int_house.hpp"
 #include "rooms/int_party_tree/int_party_tree.hpp"
@@ -56,12 +59,9 @@ Cookbook allRecipes() {
     addExtForest(cookbook);
     addExtCratPass(cookbook);
     addExtPartyTree(cookbook);
-    films::addOpening(cookbook);
-    films::addLanding(cookbook);
-    films::addExplosion(cookbook);
-    films::addPresentation(cookbook);
-    films::addTimeTravel(cookbook);
+    addIntCrater(cookbook);
     addIntPartyTree(cookbook);
+    addInt1902Cavern(cookbook);
     addCursors(cookbook);
     addControls(cookbook);
     addMenuPictures(cookbook);
@@ -73,6 +73,12 @@ Cookbook allRecipes() {
     addUnInvite(cookbook);
     addBowTying(cookbook);
     addPartySign(cookbook);
+    films::addOpening(cookbook);
+    films::addLanding(cookbook);
+    films::addExplosion(cookbook);
+    films::addPresentation(cookbook);
+    films::addTimeTravel(cookbook);
+    films::addEpilogue(cookbook);
     return cookbook;
 }
 

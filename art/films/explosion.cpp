@@ -216,6 +216,9 @@ Shot theHouseGoesUp() {
         camera.shoot([&] {
             c.shadow(house({130, 165}), 340, 26, .6);
             place(c, age < 0 ? whole : lawn, house);
+            for (const double x : {500, 880, 980})
+                c.piece(path("M -110 24 Q -50 -22 0 -16 Q 60 -26 120 24 Q 0 34 -110 24 Z").moved({x, 672}), dust,
+                        {.shade = lavender, .lift = 0});
             drawFuse(c, curve({{1340, 700}, {1100, 722}, {860, 728}, {716, 706}, {690, 640}, house({0, -40})}),
                      progress(t, 0, indoors), t);
             if (age < 0) return;
@@ -235,6 +238,14 @@ Shot theHouseGoesUp() {
             {{indoors, soft, synth::bounce({synth::Material::Box, 420, .06}, .1)},
              {.85, soft, sfx::rubber(swell(.22, .03), glide(50, 200, .25), glide(300, 700, .25))},
              {bang, dramatic + 3, boom}}};
+}
+
+/// A mushroom of smoke on (0, 0), which cools as `heat` falls to 0.
+void drawFarSmoke(Canvas& c, double heat) {
+    c.glow({0, -50}, 260, 170, gold, .5 + .4 * heat);
+    const Colour colour = mix(mauve, orange, heat);
+    for (const double y : {-8, -28, -48, -68}) drawPuff(c, {0, y}, 18, colour);
+    for (const double x : {-56, 56, -30, 30, 0}) drawPuff(c, {x, -104 + x * x / 170}, 32, colour.lighter(.15));
 }
 
 /// The wind of it reaches the party, with the guests' capsules and a boot that he knows.
@@ -269,17 +280,8 @@ Shot whatBlewPast(const Doorstep& set) {
                 });
         };
         camera.shoot(set.sky, .6);
-        camera.shoot(
-            [&] {
-                c.glow({1330, 520}, 420, 300, gold, .5 + .4 * gale);
-                for (int k = 0; k < 9; ++k) {
-                    const Point puff = k < 4 ? Point{0, -24 * k} : Point{34 * (k - 6), -116 + 5 * (k - 6) * (k - 6)};
-                    drawPuff(c, Point{1320, 520} + puff * (.8 + .1 * t), k < 4 ? 20 : 34,
-                             mix(coral, violet, .3 + .2 * t));
-                }
-            },
-            .6);
         camera.shoot(set.ground);
+        camera.shoot([&] { c.at({1290, 552}, 0, .8 + .1 * t, [&] { drawFarSmoke(c, gale); }); });
         camera.shoot([&] {
             flyBy(.3, 480, .62, [&] { drawCapsule(c, {.crewed = true}); });
             flyBy(.75, 455, .45, [&] { drawCapsule(c, {.lid = 50}); });

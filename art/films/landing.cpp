@@ -32,7 +32,7 @@ void drawBat(Canvas& c, Point hand, double turn) {
 
 void drawMarshal(Canvas& c, const SquirrelPose& pose) {
     drawSquirrelShadow(c, pose);
-    drawSquirrel(c, pose, {.suit = gold}, [&] {
+    drawSquirrel(c, pose, {.suit = teal}, [&] {
         for (const Point hand : {pose.nearHand, pose.farHand}) drawBat(c, hand, (hand - Point{0, -30}).angle() + 90);
     });
 }

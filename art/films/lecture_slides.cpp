@@ -52,7 +52,7 @@ void drawForefather(Canvas& c, PindrelPose pose) {
 void drawDay(Canvas& c, const std::string& name, bool twice) {
     c.cut(box(-48, -58, 96, 116, 5), snow);
     c.flat(box(-48, -58, 96, 25, 5), twice ? red : cobalt);
-    caption(c, name, {0, -45}, 17, snow);
+    c.flat(lettering(name, {0, -45}, {.size = 17, .face = Face::Black, .fit = 86}), snow);
     c.at({22, 52}, 0, .35, [&] { drawChaseTree(c); });
     c.at({.at = {-2, 17}, .scale = .25, .mirror = true}, [&] { drawVizeruvorid(c, squirrel::startled()); });
     c.at({-20, 55}, 0, .23, [&] { drawPindrel(c, barking(.8)); });
@@ -175,15 +175,15 @@ void drawBathNight(Canvas& c, double seconds) {
 }
 
 void drawInvention(Canvas& c, double seconds) {
-    drawSlide(c, 6, "MY BRILLIANT IDEA", cobalt, [&] {
-        for (const double turn : {0, 90}) stripes(c, box(picture), denim, {.pitch = 22, .turn = turn, .alpha = .25});
+    drawSlide(c, 6, "MY BRILLIANT IDEA", ice, [&] {
+        for (const double turn : {0, 90}) stripes(c, box(picture), snow, {.pitch = 22, .turn = turn, .alpha = .4});
         c.at({84, 146}, 0, .3 * popping(seconds, .5), [&] { vedazozero::drawWhole(c, {.dial = false}); });
-        c.at({90, 212}, 0, popping(seconds, .8), [&] { caption(c, "+", {}, 40, butter); });
+        c.at({90, 212}, 0, popping(seconds, .8), [&] { caption(c, "+", {}, 40, navy); });
         c.at({90, 274}, 0, .34 * popping(seconds, 1), [&] {
             vedazozero::drawDial(c);
             c.at({}, 200 * seconds, 1, [&] { vedazozero::drawHand(c); });
         });
-        c.at({178, 208}, 0, popping(seconds, 1.5), [&] { caption(c, "=", {}, 52, butter); });
+        c.at({166, 208}, 0, popping(seconds, 1.5), [&] { caption(c, "=", {}, 52, navy); });
         c.at({310, 204}, 0, popping(seconds, 2), [&] {
             c.cut(star({}, 122, 98, 18).rotated(10 * seconds), gold, 3);
             c.at({-18, 8}, 0, .52, [&] { vedazozero::drawWhole(c, {.firstHand = -300 * seconds}); });

@@ -66,7 +66,7 @@ Shot theWatcher() {
     static constexpr double lowers = 1.2, presses = 2.6, flyPast = 3.5;
     const auto draw = [set = Lookout()](Canvas& c, double t) {
         SquirrelPose spying{
-            .lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {44, -76}, .farHand = {58, -72}};
+            .lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {44, -80}, .farHand = {56, -78}};
         spying.tail = 6 * swing(t * 1.5);
         SquirrelPose plotting = wearing(squirrel::facingFront(), squirrel::gleeful);
         plotting.side = .3;
@@ -96,7 +96,7 @@ Shot theWatcher() {
                     if (t > 2.25) c.at(pose.farHand - Point{-2, 12}, 10, .7, [&] { drawRemote(c, t > presses); });
                 });
                 const double shut = progress(t, lowers, lowers + .15);
-                c.at({.at = {36, -84 + 30 * shut}, .turn = 16, .stretch = {1 - shut, 1}}, [&] { drawSpyglass(c); });
+                c.at({.at = {29, -91 + 36 * shut}, .turn = 14, .stretch = {1 - shut, 1}}, [&] { drawSpyglass(c); });
                 if (t > presses && t < presses + .5)
                     drawJolt(c, pose.farHand - Point{-6, 32}, 8 + 20 * (t - presses), -160, 10);
             });
@@ -126,9 +126,9 @@ Shot theHeist(const Street& set) {
                               {1 - spring / 2, 1 + spring}};
         const View view = keyed<View>(t, {{0, {{440, 250}, 1.3}},
                                           {2.5, {{470, 262}, 1.36}},
-                                          {3.3, {{480, 385}, .9}},
-                                          {uprooted, {{480, 388}, .92}},
-                                          {6, {{480, 372}, .86}}});
+                                          {3.3, {{490, 366}, .84}},
+                                          {uprooted, {{490, 366}, .84}},
+                                          {6, {{490, 366}, .84}}});
 
         set.shoot(Camera(c, view.moved(tremor(t, uprooted, .7, 12)), Street::home), [&] {
             if (flight > 0) Street::drawHole(c, flight);
@@ -203,7 +203,7 @@ Shot sleepingThrough() {
                                                        {nodsOff + .2, asleep, ease::in}});
         const double ballX = keyed(t, {{.3, 3290}, {bumped, 2985, ease::in}, {4.2, 3230, ease::out}});
 
-        const Camera camera(c, {{2862, 532}, 1.42 + .02 * t, -3 * swing(t / 4.4)});
+        const Camera camera(c, {{2848, 538}, 1.46, -3 * swing(t / 4.4)});
         camera.shoot([&] {
             set.drawPassingSky(c, t);
             c.at({2825, 572}, 0, 1.35, [&] { c.at({{0, sunk}}, [&] { drawVizeruvorid(c, jeering); }); });
@@ -229,7 +229,7 @@ Shot sleepingThrough() {
 Shot throughTheClouds(const Street& street) {
     static constexpr double honks = 1.1;
     const auto draw = [&street, set = CloudTops()](Canvas& c, double t) {
-        const Camera camera(c, keyed<View>(t, {{0, {{0, 20}, 1.04}}, {3.3, {{0, -150}, .94}}}));
+        const Camera camera(c, keyed<View>(t, {{0, {{0, 20}, 1.04}}, {3.3, {{0, -70}, .96}}}));
         const double height = keyed(t, {{0, 760}, {1.2, 300, ease::out}, {3.2, -300, ease::in}});
         SquirrelPose captain = squirrel::presenting();
         captain.farHand = {40, -92};
@@ -265,21 +265,21 @@ Shot throughTheClouds(const Street& street) {
 Shot toTheMoon(const Street& street) {
     static constexpr double arrives = 3;
     const auto draw = [&street, set = Space()](Canvas& c, double t) {
-        const Shape course = path("M -300 150 C -130 190 90 120 215 -30");
-        const double way = ease::out(progress(t, -.1, arrives + .3));
+        const Shape course = path("M -300 130 C -130 170 90 120 215 -30");
+        const double way = mix(progress(t, 0, arrives), ease::inOut(progress(t, 0, arrives)), .5);
         const Camera camera(c, keyed<View>(t, {{0, {{-30, 10}, 1}}, {4, {{150, -40}, 1.4}}}));
         camera.shoot(set.stars, .2);
         camera.shoot(set.earth, 1.3);
         camera.shoot([&] {
             c.stamp(set.moon);
             c.dashes(course.part(0, std::max(way, .01)).exact(), ice, 3, 1, 12, .7);
-            c.at(course.pointAt(way), 9 + 4 * swing(t * .6), .3 * std::pow(.1, way), [&] {
+            c.at(course.pointAt(way), 9 + 4 * swing(t * .6), mix(.32, .025, std::sqrt(way)), [&] {
                 drawConvoy(c, street.aloft, t);
                 drawSnores(c, t);
             });
             c.at(course.pointAt(1), 90 * t, pulse(t, arrives, arrives + .6), [&] { drawTwinkle(c, {}, 34, snow); });
         });
-        iris(c, {90, 10}, keyed(t, {{2.7, 800}, {3.2, 130, ease::out}, {3.55, 120}, {3.85, 0, ease::in}}));
+        iris(c, {90, 10}, keyed(t, {{2.7, 800}, {3.2, 130, ease::out}, {3.55, 130}, {3.85, 0, ease::in}}));
     };
     return {4, draw, {{0, atmosphere, rotors(swell(.1, 2.6), 120)}, {arrives, faint, sfx::chime(sfx::note::c7)}}, .4};
 }

@@ -77,7 +77,7 @@ void drawBedroom(Canvas& c) {
     indoors::drawWoodwork(c, house);
     indoors::drawPost(c, 2545);
     indoors::furnishBedroom(c);
-    indoors::lightByLamps(c, house, 0x6a5ca4, {{{2830, 560}, 340, 420}, {{3250, 470}, 300, 300}});
+    indoors::lightByLamps(c, house, 0x5a5098, {{{2830, 580}, 250, 380}});
 }
 
 /// Rows of cloud from `top` down, each nearer and paler than the last.

@@ -24,7 +24,7 @@ namespace hall = lecture_hall;
 using Slide = void (*)(Canvas&, double);
 
 constexpr View wholeHall{hall::area.centre()};
-constexpr Rect speakersCorner{690, 500, 334, 268};
+constexpr Rect speakersCorner{660, 490, 364, 278};
 
 void drawFurniture(Canvas& c) {
     hall::drawRoom(c);
@@ -36,13 +36,19 @@ void drawLighting(Canvas& c) {
     hall::dim(c);
 }
 
+/// What differs with the shape of the player's screen.
+struct Framing {
+    const char* suffix;
+    double slideZoom;   ///< How close the camera can come to a slide.
+    double stageDepth;  ///< How far it must look down to see the lecturer's feet.
+};
+
 struct Hall {
-    /// How close the camera can come to a slide, which depends on the shape of the player's screen.
-    double slideZoom;
+    Framing framing;
     Canvas room = painted(hall::area, drawFurniture, 2);
     Canvas galleries = painted(
         hall::area, [](Canvas& c) { hall::drawGalleries(c); }, 2);
-    Canvas corner = painted(speakersCorner, drawFurniture, 3.3);
+    Canvas corner = painted(speakersCorner, drawFurniture, 2.9);
     Canvas lighting = painted(hall::area, drawLighting, 1);
 
     void light(Canvas& c) const {
@@ -87,12 +93,11 @@ Shot fullHouse(const Hall& set) {
         bowing.lean = 40;
         bowing.nod = 20;
         const SquirrelPose pose = mix(squirrel::pompous(), bowing, pulse(t, .8, 2.4));
-        Camera(c, {keyed<Point>(t, {{0, wholeHall.centre}, {1.6, {512, 440}}}), keyed(t, {{0, 1}, {1.6, 1.18}})})
-            .shoot([&] {
-                set.drawAll(
-                    c, [t](Canvas& screen) { slides::drawTitle(screen, t); }, 3 * t,
-                    [&](Canvas& stage) { drawLecturer(stage, pose, 100); });
-            });
+        Camera(c, wholeHall.moved({0, set.framing.stageDepth})).shoot([&] {
+            set.drawAll(
+                c, [t](Canvas& screen) { slides::drawTitle(screen, t); }, 3 * t,
+                [&](Canvas& stage) { drawLecturer(stage, pose, 100); });
+        });
     };
     return {3, draw, {{0, soft, murmur(4)}}, .6};
 }
@@ -100,7 +105,7 @@ Shot fullHouse(const Hall& set) {
 /// A close view of the lecturer, who is drawn by `act`.
 Shot lecturer(const Hall& set, double seconds, void (*act)(Canvas&, double), std::vector<Cue> cues) {
     const auto draw = [&set, act](Canvas& c, double t) {
-        Camera(c, {{866, 640}, 3.25}).shoot([&] {
+        Camera(c, {{847, 635}, 2.9}).shoot([&] {
             c.stamp(set.corner);
             act(c, t);
             set.light(c);
@@ -175,7 +180,7 @@ Shot showing(const Hall& set, Slide slide, double seconds, const std::vector<Tap
 
     const auto draw = [&set, slide, tip](Canvas& c, double t) {
         const Point corner = hall::slideArea.topLeft();
-        Camera(c, {hall::slideArea.centre(), set.slideZoom}).shoot([&] {
+        Camera(c, {hall::slideArea.centre(), set.framing.slideZoom}).shoot([&] {
             c.stamp(set.room);
             c.stamp(set.galleries);
             c.within(box(hall::slideArea), [&] {
@@ -199,27 +204,25 @@ Shot theWeek(const Hall& set) {
     return showing(set, slides::drawWeek, 4, taps, {{2.5, soft, sfx::pop(480)}, {2.9, soft, sfx::chatter(.7, 640)}});
 }
 
-/// Back from the last slide to the very picture with which the game takes over.
+/// The cheering dies down to the very picture with which the game takes over.
 Shot ovation(const Hall& set) {
-    static constexpr double settled = 3.8;
+    static constexpr double settled = 1.85;
     const auto draw = [&set](Canvas& c, double t) {
-        const View view = keyed<View>(t, {{1.8, {hall::slideArea.centre(), set.slideZoom}}, {settled - .3, wholeHall}});
-        Camera(c, view).shoot([&] {
-            set.drawAll(c, slides::drawEighth, -9 * ease::in(1 - progress(t, 1.8, settled)), hall::drawSpeaker);
+        const double done = progress(t, 0, settled);
+        Camera(c, wholeHall).shoot([&] {
+            set.drawAll(c, slides::drawEighth, -14 * ease::in(1 - done), hall::drawSpeaker);
             Dice dice(8);
-            for (const Point start : dice.scatter({0, -420, 1024, 400}, 110)) {
-                const double fall = progress(t, .7, settled);
+            for (const Point start : dice.scatter({0, 0, 1024, 600}, 110)) {
                 const Colour colour = dice.pick({gold, gum, mint, azure, coral});
-                c.at({.at = start + Point{20 * swing(t + start.x), 1210 * fall},
+                c.at({.at = start + Point{20 * swing(t + start.x), 220 * t},
                       .turn = 300 * t + start.x,
+                      .scale = std::sqrt(1 - done),
                       .stretch = {1, swing(2 * t + start.y)}},
-                     [&] { c.flat(box(-6, -4, 12, 8).exact(), colour); });
+                     [&] { c.flat(box(-8, -5, 16, 10).exact(), colour); });
             }
         });
     };
-    return {5.5,
-            draw,
-            {{0, faint, slideChange()}, {.7, clear, applause(4)}, {.9, soft, yelp("uii", .6, 700, 1100).panned(-.6)}}};
+    return {3.5, draw, {{0, soft, yelp("uii", .6, 700, 1100).panned(-.6)}}};
 }
 
 Film lecture(const Hall& set, const Audience& audience) {
@@ -251,28 +254,38 @@ Film lecture(const Hall& set, const Audience& audience) {
                 audience.react(Mood::Awed, 1),
                 showing(set, slides::drawPlan, 3.5, {{.5, {420, 318}}, {1.5, {112, 318}}},
                         {{.4, faint, sfx::ratchet(swell(.6, .7), 18, 1100)}, {barkTime, clear, woof(520)}}),
+                showing(set, [](Canvas& c, double) { slides::drawEighth(c); }, 2, {{.8, {330, 196}}},
+                        {{1, clear, applause(3.6)}}),
                 ovation(set),
             }};
 }
 
-void bake(Tray& tray, double slideZoom, const std::string& suffix) {
+void bake(Tray& tray, const Framing& framing) {
     const std::string name = "03_vedazozero_presentation";
-    const Hall set{slideZoom};
+    const Hall set{framing};
     const Audience audience;
     const Film film = lecture(set, audience);
     const Recording music = presentationMusic();
     saveFilm(tray, film,
-             {{name + suffix, film.soundtrack(music.original, sfx::room::hall)},
-              {name + "_restored" + suffix, film.soundtrack(music.restored, sfx::room::hall)}});
+             {{name + framing.suffix, film.soundtrack(music.original, sfx::room::hall)},
+              {name + "_restored" + framing.suffix, film.soundtrack(music.restored, sfx::room::hall)}});
 }
 
 }  // namespace
 
 void addPresentation(Cookbook& cookbook) {
     cookbook.add(
-        "films/presentation_4x3", [](Tray& tray) { bake(tray, 2, ""); }, 50);
+        "films/presentation_4x3",
+        [](Tray& tray) {
+            bake(tray, {"", 2, 0});
+        },
+        50);
     cookbook.add(
-        "films/presentation_16x9", [](Tray& tray) { bake(tray, 1.6, "_16x9"); }, 50);
+        "films/presentation_16x9",
+        [](Tray& tray) {
+            bake(tray, {"_16x9", 1.6, 76});
+        },
+        50);
 }
 
 }  // namespace art::films

@@ -84,6 +84,25 @@ void drawBillows(Canvas& c, Point centre, double age, const Billows& billows) {
     }
 }
 
+void drawCounter(Canvas& c, double year) {
+    metal(c, box(-150, -54, 300, 108, 22), brass, {.lift = 5});
+    c.bothSides(0, [&] { rivet(c, {138, 0}, 5, bronze); });
+    for (int place = 0; place < 4; ++place) {
+        const int unit = static_cast<int>(std::lround(std::pow(10, 3 - place)));
+        const int digit = static_cast<int>(year) / unit;
+        const double roll = std::max(0., year - digit * unit - (unit - 1));
+        const Rect drum{-126 + 64 * place, -41, 60, 82};
+        c.flat(box(drum, 6), snow);
+        c.within(box(drum, 6), [&] {
+            for (const int next : {0, 1})
+                c.flat(lettering(std::to_string((digit + next) % 10), drum.centre() + Point{0, 74 * (next - roll)},
+                                 {.size = 70, .face = Face::Black}),
+                       ink);
+        });
+        c.rim(box(drum, 6), cocoa, 10, .5, {});
+    }
+}
+
 void drawApron(Canvas& c, double left, double width) {
     const Shape bank = ridge({left - 20, 772, width + 40, 330}, {14, 260, 5});
     c.piece(bank, dust, {.shade = slate, .strength = .8, .lift = 0, .from = Point{0, 760}, .to = Point{0, 1040}});

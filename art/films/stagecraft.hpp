@@ -46,6 +46,11 @@ struct Billows {
 /// Clouds that roll out from `centre` and shrink away as `age` goes from 0 to 1.
 void drawBillows(Canvas& c, Point centre, double age, const Billows& billows);
 
+/// A brass counter, 300 wide, whose drums roll to show the year.
+void drawCounter(Canvas& c, double year);
+constexpr double pastYear = 1902;
+constexpr double presentYear = 2004;
+
 /// More ground in front of a room's own, which ends where a film's camera can still see.
 void drawApron(Canvas& c, double left, double width);
 /// The valley in which the house stands, in the coordinates of its room.

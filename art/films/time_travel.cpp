@@ -20,8 +20,7 @@ using synth::swell;
 
 namespace {
 
-constexpr int destination = 1902;
-constexpr Colour tunnelColours[] = {teal, plum, cobalt, velvet, violet, rust};
+constexpr Colour tunnelColours[] = {teal, wine, periwinkle, navy, mauve, dusk};
 
 /// A plainer clock than the machine's, at the same size.
 void drawAlarmClock(Canvas& c) {
@@ -58,10 +57,12 @@ struct Clockwork {
             const double distance = index - depth;
             const double haze = progress(distance, 2.5, rings);
             const Point bend = Point{swing(index * .11), .6 * swing(index * .08 + .3)} * (7 * distance);
-            const Colour colour = mix(tunnelColours[index % std::size(tunnelColours)].darker(.3), butter, haze * haze);
+            const Colour colour = mix(tunnelColours[index % std::size(tunnelColours)].darker(.15), butter, haze * haze);
             c.at(bend, (index % 2 == 0 ? 14 : -14) * time + 17 * index, 1.5 * std::pow(.64, distance), [&] {
                 const Shape mouth = scalloped(circle({}, 400), -26, 84).exact();
-                c.cut(circle({}, 1050).without(mouth).exact(), colour, 0);
+                const Shape wall = circle({}, 1050).without(mouth).exact();
+                c.flat(wall, colour);
+                c.within(wall, [&] { c.glow({}, 720, 720, colour.lighter(.55), 1); });
                 c.stroke(mouth, mix(gold, butter, haze), 9);
                 c.dashes(circle({}, 432).exact(), colour.lighter(.4), 12, 2, 34);
                 if (distance > 5.5) return;
@@ -73,26 +74,6 @@ struct Clockwork {
         c.glow({}, 220, 220, snow, .9);
     }
 };
-
-/// A brass counter whose drums roll to show the year.
-void drawCounter(Canvas& c, double year) {
-    metal(c, box(-150, -54, 300, 108, 22), brass, {.lift = 5});
-    c.bothSides(0, [&] { rivet(c, {138, 0}, 5, bronze); });
-    for (int place = 0; place < 4; ++place) {
-        const int unit = static_cast<int>(std::lround(std::pow(10, 3 - place)));
-        const int digit = static_cast<int>(year) / unit;
-        const double roll = std::max(0., year - digit * unit - (unit - 1));
-        const Rect drum{-126 + 64 * place, -41, 60, 82};
-        c.flat(box(drum, 6), snow);
-        c.within(box(drum, 6), [&] {
-            for (const int next : {0, 1})
-                c.flat(lettering(std::to_string((digit + next) % 10), drum.centre() + Point{0, 74 * (next - roll)},
-                                 {.size = 70, .face = Face::Black}),
-                       ink);
-        });
-        c.rim(box(drum, 6), cocoa, 10, .5, {});
-    }
-}
 
 PindrelPose flying(double time) {
     PindrelPose pose = mix(pindrel::leaping(), pindrel::diving(), .4 + .25 * swing(time * 1.6));
@@ -126,7 +107,7 @@ Shot downTheTunnel(const Clockwork& set) {
         set.drawTunnel(c, 1.3 * t + .15 * t * t, t);
         drawTumblers(c, set, t, keyed(t, {{0, -1.6}, {.9, .05, ease::out}, {2.6, .4, ease::linear}}));
         c.at({330, keyed(t, {{.5, 470}, {.9, 205, ease::overshoot}})}, -4, .85,
-             [&] { drawCounter(c, 2004 - 5 * t * t); });
+             [&] { drawCounter(c, presentYear - 5 * t * t); });
     };
     return {2.4,
             draw,
@@ -140,12 +121,15 @@ Shot downTheTunnel(const Clockwork& set) {
 void drawSlipstream(Canvas& c, const Clockwork& set, double time) {
     c.fill(plum);
     for (int band = 0; band < 9; ++band) {
+        const double top = -420 + 96 * band;
         Shape::Contour edge;
         for (double x = -540; x <= 540; x += 20)
-            edge.push_back({x, -420 + 96 * band + 20 * swing(x / 620 + time * 1.3 + band * .17)});
+            edge.push_back({x, top + 20 * swing(x / 620 + time * 1.3 + band * .17)});
         const Shape line = polyline(edge).exact();
         edge.insert(edge.end(), {{540, edge.back().y + 150}, {-540, edge.back().y + 150}});
-        c.cut(polygon(edge).exact(), tunnelColours[band % std::size(tunnelColours)].darker(.2), 4);
+        const Colour colour = tunnelColours[band % std::size(tunnelColours)];
+        c.piece(polygon(edge).exact(), colour,
+                {.shade = colour.darker(.5), .lift = 4, .from = Point{0, top}, .to = Point{0, top + 120}});
         c.stroke(line, gold, 3, .8);
     }
     Dice dice(6);
@@ -208,7 +192,7 @@ Shot lastStop(const Clockwork& set) {
         drawTumblers(c, set, t + 6, keyed(t, {{0, .25}, {1.3, 1, ease::in}}));
         const double size = keyed(t, {{.5, .85}, {stops + .1, 1.7, ease::overshoot}});
         c.at(keyed<Point>(t, {{.5, {330, 205}}, {stops, {}}}), -4 + 8 * wobble(t - stops, 3), size, [&] {
-            drawCounter(c, destination + 12 * ease::in(1 - progress(t, 0, stops)));
+            drawCounter(c, pastYear + 12 * ease::in(1 - progress(t, 0, stops)));
             if (t > stops && t < stops + .5)
                 c.bothSides(0, [&] { drawJolt(c, {100, 0}, 70 + 30 * (t - stops), -50, 50); });
         });

@@ -24,9 +24,9 @@ struct Format {
 // What x264 writes depends on how many threads it has, so their number is fixed. Theora needs three times the
 // room for the same picture, and makes do with fewer frames.
 constexpr std::array formats{
-    Format{".mp4", "-c:v libx264 -preset medium -crf 24 -threads 3 -colorspace smpte170m",
-           "-c:a aac -b:a 112k -movflags +faststart"},
-    Format{".ogv", "-vf fps=15 -c:v libtheora -q:v 5 -g 150", "-c:a libvorbis -q:a 3"},
+    Format{".mp4", "-c:v libx264 -preset medium -crf 26 -threads 3 -colorspace smpte170m",
+           "-c:a aac -b:a 80k -movflags +faststart"},
+    Format{".ogv", "-vf fps=15 -c:v libtheora -q:v 4 -g 150", "-c:a libvorbis -q:a 1"},
 };
 /// Leaves out dates, version numbers and random stream numbers.
 constexpr const char* sameBytes = " -fflags +bitexact -flags +bitexact -map_metadata -1 ";

@@ -31,7 +31,8 @@ void drawWall(Canvas& c) {
     for (int stone = 0; stone < 27; ++stone)
         c.at(arch.pointAt(stone / 26.), arch.angleAt(stone / 26.), 1, [&] {
             const double depth = dice.between(15, 23);
-            c.piece(box(-21, -depth, 42, depth + 15, 5), mix(0x8a6a70, 0x6a5468, dice.between(0, 1)), {.lift = 4});
+            c.piece(box(-21, -depth, 42, depth + 15, 5), mix(Colour{0xa88478}, Colour{0x7a6070}, dice.between(0, 1)),
+                    {.lift = 4});
         });
 }
 
@@ -70,7 +71,8 @@ void drawFloor(Canvas& c) {
     for (const double depth : {16, 20, 26, 34}) {
         for (double x = -dice.between(10, 70); x < 1030;) {
             const double width = depth * dice.between(3, 5.5);
-            c.piece(box(x, y + 1, width - 3, depth - 2.5, 5), mix(0x5e4e68, 0x86687a, dice.between(0, 1)), {.lift = 1});
+            c.piece(box(x, y + 1, width - 3, depth - 2.5, 5),
+                    mix(Colour{0x5e4e68}, Colour{0x86687a}, dice.between(0, 1)), {.lift = 1});
             x += width;
         }
         y += depth;
@@ -178,8 +180,8 @@ void drawForeground(Canvas& c) {
     constexpr Colour unlit = 0x34202e;
     drawRoot(c, curve({{1050, 800}, {1010, 900}, {1030, 1060}, {1004, 1210}}), 70, unlit);
     drawRoot(c, curve({{-30, 810}, {14, 900}, {-4, 1000}, {16, 1090}}), 56, unlit);
-    drawRoot(c, curve({{1060, 1500}, {980, 1530}, {900, 1524}, {810, 1544}}), 52, unlit);
-    drawRoot(c, curve({{-40, 1530}, {50, 1540}, {110, 1530}, {180, 1546}}), 34, unlit);
+    for (const auto& [place, turn] : {std::pair{Point{992, 1516}, 70}, {{944, 1530}, -40}, {{14, 1528}, -70}})
+        c.at(place, turn, 1.5, [&] { drawAcorn(c, unlit.lighter(.1), unlit); });
 }
 
 void dim(Canvas& c) {

@@ -1,0 +1,80 @@
+#include "rooms/int_crater/hatch.hpp"
+
+#include "kit/paint/paint.hpp"
+#include "rooms/underground/plumbing.hpp"
+
+namespace art::crater_hatch {
+
+using namespace palette;
+using namespace plumbing;
+
+namespace {
+
+constexpr Point middle{884, 1313};
+constexpr Point hinge{880, 1194};
+
+/// About (0, 0), and the same size as the lid.
+Shape mouth() {
+    return path(
+        "M 0 -115 C 22 -115 29 -70 29 0 C 29 70 24 115 0 115 C -24 115 -29 70 -29 0 C -29 -70 -22 -115 0 -115 Z");
+}
+
+void drawLid(Canvas& c) {
+    metal(c, mouth(), silver, {.turn = 90, .lift = 0});
+    const Shape face = mouth().scaled(.94).moved({-2, 0});
+    c.piece(face, gold, {.shade = rust, .lift = 0});
+    rivets(c, mouth().stretched(.74, .86).moved({-2, 0}), 24, 2.4, bronze);
+    c.cut(box(-12, -5, 18, 10, 3), iron);
+    c.at({.at = {-13, 0}, .stretch = {.42, 1}}, [&] { drawHandWheel(c, {}, 50, red); });
+    c.piece(oval({-3, -74}, 5, 8), red, {.lift = 1});
+}
+
+}  // namespace
+
+Shape approach() {
+    return mouth().moved(middle).with(box(700, 1100, middle.x - 700, 440));
+}
+
+void drawTube(Canvas& c) {
+    c.shadow({930, 1432}, 130, 14, .8);
+    const Shape tube = box(884, 1192, 160, 242);
+    metal(c, tube, steel, {.lift = 6});
+    c.haze(box(884, 1226, 160, 26), enamel, 12, .6);
+    c.spray(tube, abyss, {0, 1290}, {0, 1440}, .85);
+    for (const double x : {950, 1006}) {
+        const Shape hoop = path("M 0 -122 C 24 -122 31 -70 31 0 C 31 70 26 122 0 122").moved({x - 14, middle.y});
+        c.cut(strip(hoop, 13, 13), iron, 3);
+        rivets(c, hoop, 24, 2.8, silver);
+    }
+    const Shape flange = mouth().stretched(1.45, 1.1).moved(middle + Point{5, 0});
+    metal(c, flange, gold.darker(.1), {.lift = 5});
+    stripes(c, flange, ink, {.pitch = 34, .turn = 30, .alpha = .85});
+
+    const Shape inside = mouth().moved(middle);
+    c.flat(inside, amber);
+    c.within(inside, [&] {
+        c.glow(middle + Point{22, 10}, 44, 130, snow, .9);
+        for (const double x : {14, 30}) c.stroke(inside.moved({x, 0}), rust, 3, .6);
+    });
+    c.rim(inside, wine, 9, .7, {});
+    c.piece(box(Rect::around(hinge, 30, 14), 5), iron);
+
+    drawPipe(c, {{990, 1190}, {990, 1050}, {1040, 1050}}, 18, iron);
+    drawGauge(c, {990, 1146}, 19, -30);
+    drawNotice(c, {{968, 1290}, -5, .8}, "STAFF\nONLY", cream, velvet);
+    c.stroke(path("M 960 1090 H 902 M 944 1090 L 962 1110"), iron, 5);
+    drawWorkLamp(c, {912, 1090}, 22);
+}
+
+void drawClosed(Canvas& c) {
+    c.at({middle}, [&] { drawLid(c); });
+}
+
+void drawOpen(Canvas& c) {
+    c.haze(polygon({{866, 1230}, {866, 1418}, {756, 1418}, {790, 1330}}), butter, 11, .3);
+    c.cut(strip(polyline({{864, 1226}, {820, 1160}}), 6, 4), silver);
+    c.at({.at = mix(hinge, {738, 1088}, .5) + Point{0, 1}, .turn = 127, .stretch = {.95, .76}}, [&] { drawLid(c); });
+    rivet(c, hinge, 7, brass);
+}
+
+}  // namespace art::crater_hatch

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/cookbook.hpp"
+
+namespace art {
+
+void addIntCrater(Cookbook& cookbook);
+
+}  // namespace art
