@@ -43,7 +43,7 @@ void drawCavern(Canvas& c) {
 /// He has nobody left to take it out on but an acorn, which is harder than it looks.
 Shot theKick() {
     static constexpr double stops = 1.8, kicks = 3;
-    static constexpr Point acorn{1246, cavern::topLedgeY - 15};
+    static constexpr Point acorn{1246, cavern::topLedgeY - 18};
     const auto draw = [set = painted({780, 660, 800, 580}, drawCavern, 1.6)](Canvas& c, double t) {
         const SquirrelPose trudging = stepping(squirrel::sulking(), std::min(t, stops) / .9, 14);
         SquirrelPose glaring = wearing(squirrel::sulking(), squirrel::furious);
@@ -83,7 +83,7 @@ Shot theKick() {
             });
             const double flight = std::max(0., t - kicks);
             c.glow(acorn, 60, 50, white, flight > 0 ? 0 : .8);
-            c.at(acorn + Point{260, -640} * flight, 70 + 900 * flight, .9, [&] { drawTheAcorn(c); });
+            c.at(acorn + Point{260, -640} * flight, 70 + 900 * flight, 1.15, [&] { drawTheAcorn(c); });
         });
         drainColour(c, box(c.area().grown(8)));
         iris(c, {-200, 90}, keyed(t, {{0, 0}, {.9, 940, ease::in}}));
@@ -134,6 +134,7 @@ Shot theSprout() {
                                cavern::drawToadstool(c, {{400, 220}, 230, 210, 24, cavern::Cap::Dome, .75});
                                cavern::drawToadstool(c, {{480, 250}, 130, 90, 14, cavern::Cap::Bell, .85});
                                cavern::drawToadstool(c, {{-460, 160}, 120, 110, -12, cavern::Cap::Funnel, .7});
+                               c.glow({-20, 90}, 460, 300, white, .6);
                                drawCrater(c, manhole, 90);
                            },
                            1)](Canvas& c, double t) {
@@ -167,7 +168,7 @@ Shot theSprout() {
             const Point acorn{keyed(t, {{0, manhole.x}, {sown, seedbed.x, ease::out}}),
                               mix(manhole.y, seedbed.y - 20, progress(t, 0, .5)) - 330 * pulse(t, 0, .5) -
                                   150 * pulse(t, .5, 1) - 50 * pulse(t, 1, 1.25)};
-            c.at(acorn, 500 * t, 1.3 * (1 - progress(t, sown, sown + .12)), [&] { drawTheAcorn(c); });
+            c.at(acorn, 500 * t, 1.8 * (1 - progress(t, sown, sown + .12)), [&] { drawTheAcorn(c); });
         });
         if (t > sown) c.piece(path("M -38 6 Q -16 -16 0 -14 Q 20 -16 40 6 Z").moved(seedbed), lavender);
         drawBillows(c, seedbed, (t - sown) / .6, {{60, 30}, 16});
@@ -241,7 +242,7 @@ void drawEndSign(Canvas& c) {
 
 /// Up a tree again, and this time he has only himself to thank.
 Shot theEnd() {
-    static constexpr Point seat{-330, -500};
+    static constexpr Point seat{-330, -490};
     static constexpr double bonk = 1, signDrops = 1.45;
     const auto paint = [](Canvas& c) {
         drawSky(c, c.area(), {.horizon = -200, .afterglow = orange});

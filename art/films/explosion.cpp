@@ -90,14 +90,15 @@ Shot theButton(const Doorstep& set) {
                 drawPindrelShadow(c, dog);
                 drawPindrel(c, dog);
             });
-            drawFuse(c, path("M 1775 712 C 1760 770 1660 745 1560 754 S 1380 730 1250 748"),
-                     ease::in(progress(t, 0, .95)), t);
+            if (t > .15)
+                drawFuse(c, path("M 1775 712 C 1760 770 1660 745 1560 754 S 1380 730 1250 748"),
+                         ease::in(progress(t, .1, .95)), t);
         });
     };
-    const Clip fizz = synth::layered({{0, 1, sfx::crinkle(synth::plateau(.05, 2.8, .05), 5200, 500)},
-                                      {0, .5, synth::air(synth::plateau(.05, 2.8, .05), 6000, 1)}});
+    const Clip fizz = synth::layered({{0, 1, sfx::crinkle(synth::plateau(.05, 2.7, .05), 5200, 500)},
+                                      {0, .5, synth::air(synth::plateau(.05, 2.7, .05), 6000, 1)}});
     const Clip yip = cry({.smallness = 1.25, .growl = .2}, "ai", swell(.03, .18), glide(480, 820, .2));
-    return {.9, draw, {{0, soft, sfx::pop(520)}, {.03, soft, fizz}, {.33, clear, yip}}};
+    return {.9, draw, {{.15, soft, sfx::pop(520)}, {.17, soft, fizz}, {.33, clear, yip}}};
 }
 
 void drawHillSky(Canvas& c) {
@@ -136,8 +137,11 @@ Shot overTheHills() {
                        near = painted({-1300, 80, 2600, 410}, drawNearHills, 1)](Canvas& c, double t) {
         const double burnt = mix(.14, .86, t / seconds);
         const double follows = keyed(t, {{.45, 1}, {.95, -1}});
-        const CratPose crat{
-            .tilt = 8 * follows, .look = .8 * follows, .lids = .35, .gaze = {follows, .7}, .brow = progress(t, .6, .9)};
+        const CratPose crat{.tilt = 8 * follows,
+                            .look = .3 * follows - .2,
+                            .lids = .35,
+                            .gaze = {follows, .7},
+                            .brow = progress(t, .6, .9)};
         const Camera camera(c, {{mix(600, -560, t / seconds), 0}});
         camera.shoot(sky, .2);
         camera.shoot(far, .55);
@@ -150,7 +154,7 @@ Shot overTheHills() {
 
 void drawFireball(Canvas& c, double age) {
     const double size = std::pow(progress(age, 0, 1), .35);
-    c.glow({0, -120}, 900 * size, 700 * size, orange, 1 - .5 * age);
+
     c.at({0, -170}, 20 * age, 1.5 * pulse(std::sqrt(age), 0, .8), [&] {
         c.cut(torn(star({}, 460, 230, 13), 14, 40), red, 0);
         c.cut(star({}, 370, 190, 11).rotated(12), gold, 3);
@@ -185,7 +189,7 @@ void drawFlyingPieces(Canvas& c, const Canvas& whole, double age) {
         fling(Point{60, -220} + way * 150, way * speed, dice.spread(600),
               [&] { k % 2 == 0 ? house::drawPlank(c, 130) : house::drawRoofTile(c, red); });
     }
-    fling({215, -490}, {620, -330}, 200, [&] { house::drawChimney(c); });
+
     fling({-204, -215}, {-760, -260}, -260, [&] { house::drawWindow(c, 1); });
     fling({206, -211}, {900, -120}, 300, [&] { house::drawWindow(c, 1); });
     fling({0, -200}, {-720, 90}, -130, [&] { c.at({{0, 200}}, [&] { house::drawDoor(c); }); });
@@ -222,7 +226,8 @@ Shot theHouseGoesUp() {
             drawFuse(c, curve({{1340, 700}, {1100, 722}, {860, 728}, {716, 706}, {690, 640}, house({0, -40})}),
                      progress(t, 0, indoors), t);
             if (age < 0) return;
-            c.at({house({80, 0})}, [&] { drawFireball(c, age); });
+            c.glow(house({80, -200}), 900, 700, orange, 1 - .5 * age);
+            c.within(box(0, -300, 1500, 960), [&] { c.at({house({80, 0})}, [&] { drawFireball(c, age); }); });
             drawBillows(c, house({100, 170}), age / 2, {{700, 40}, 70, peach, 18});
             c.at(house, [&] { drawFlyingPieces(c, whole, age); });
         });
@@ -281,7 +286,7 @@ Shot whatBlewPast(const Doorstep& set) {
         };
         camera.shoot(set.sky, .6);
         camera.shoot(set.ground);
-        camera.shoot([&] { c.at({1290, 552}, 0, .8 + .1 * t, [&] { drawFarSmoke(c, gale); }); });
+        camera.shoot([&] { c.at({1375, 566}, 0, .56 + .05 * t, [&] { drawFarSmoke(c, gale); }); });
         camera.shoot([&] {
             flyBy(.3, 480, .62, [&] { drawCapsule(c, {.crewed = true}); });
             flyBy(.75, 455, .45, [&] { drawCapsule(c, {.lid = 50}); });
@@ -289,7 +294,7 @@ Shot whatBlewPast(const Doorstep& set) {
                 drawPindrelShadow(c, dog);
                 drawPindrel(c, dog);
             });
-            flyBy(bootPasses, 530, .9, [&] { drawMoonBoot(c); });
+            flyBy(bootPasses, 505, .9, [&] { drawMoonBoot(c); });
             Dice dice(4);
             for (const Point leaf : dice.scatter({-300, 420, 1700, 440}, 44)) {
                 const Point at = leaf + Point{dice.between(1100, 1500) * t + 300, 16 * swing(t * 2 + leaf.x)};

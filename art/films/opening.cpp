@@ -66,7 +66,7 @@ Shot theWatcher() {
     static constexpr double lowers = 1.2, presses = 2.6, flyPast = 3.5;
     const auto draw = [set = Lookout()](Canvas& c, double t) {
         SquirrelPose spying{
-            .lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {44, -80}, .farHand = {56, -78}};
+            .lean = 14, .nod = 2, .face = squirrel::furious, .nearHand = {-10, -34}, .farHand = {56, -78}};
         spying.tail = 6 * swing(t * 1.5);
         SquirrelPose plotting = wearing(squirrel::facingFront(), squirrel::gleeful);
         plotting.side = .3;
@@ -203,7 +203,7 @@ Shot sleepingThrough() {
                                                        {nodsOff + .2, asleep, ease::in}});
         const double ballX = keyed(t, {{.3, 3290}, {bumped, 2985, ease::in}, {4.2, 3230, ease::out}});
 
-        const Camera camera(c, {{2848, 538}, 1.46, -3 * swing(t / 4.4)});
+        const Camera camera(c, {{2836, 550}, 1.48, -3 * swing(t / 4.4)});
         camera.shoot([&] {
             set.drawPassingSky(c, t);
             c.at({2825, 572}, 0, 1.35, [&] { c.at({{0, sunk}}, [&] { drawVizeruvorid(c, jeering); }); });

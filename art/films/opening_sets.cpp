@@ -2,7 +2,7 @@
 
 #include "films/stagecraft.hpp"
 #include "rooms/int_house/bedroom.hpp"
-#include "rooms/int_house/furnishings.hpp"
+
 #include "rooms/int_house/shell.hpp"
 #include "rooms/int_house/sitting_room.hpp"
 #include "rooms/int_house/street.hpp"
@@ -77,7 +77,10 @@ void drawBedroom(Canvas& c) {
     indoors::drawWoodwork(c, house);
     indoors::drawPost(c, 2545);
     indoors::furnishBedroom(c);
-    indoors::lightByLamps(c, house, 0x5a5098, {{{2830, 580}, 250, 380}});
+    c.multiplied([&] {
+        c.fill(0x7468b4);
+        c.haze(path("M 2720 250 H 2930 L 3080 760 H 2620 Z"), white, 70, 1);
+    });
 }
 
 /// Rows of cloud from `top` down, each nearer and paler than the last.

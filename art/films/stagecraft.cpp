@@ -76,8 +76,8 @@ void drawBillows(Canvas& c, Point centre, double age, const Billows& billows) {
     Dice dice(billows.count);
     for (int k = 0; k < billows.count; ++k) {
         const double side = (k % 2 == 0 ? 1 : -1) * (1 - 1. * k / billows.count);
-        const Point end{side * billows.reach.x, -dice.between(0, 1) * billows.reach.y};
-        const double size = dice.between(.6, 1.1) * std::sqrt(pulse(std::sqrt(age), 0, 1));
+        const Point end{side * billows.reach.x, -dice.between(-.3, 1.6) * billows.reach.y * std::abs(side)};
+        const double size = dice.between(.45, .9) * (.8 + .7 * std::abs(side)) * std::sqrt(pulse(std::sqrt(age), 0, 1));
         const Colour colour = billows.colour.lighter(dice.between(0, .25));
         c.at(centre + end * mix(.45, 1, ease::out(age)), side * 30 * age, size,
              [&] { drawPuff(c, {}, billows.size, colour); });
@@ -105,7 +105,8 @@ void drawCounter(Canvas& c, double year) {
 
 void drawApron(Canvas& c, double left, double width) {
     const Shape bank = ridge({left - 20, 772, width + 40, 330}, {14, 260, 5});
-    c.piece(bank, dust, {.shade = slate, .strength = .8, .lift = 0, .from = Point{0, 760}, .to = Point{0, 1040}});
+    c.piece(bank, mix(dust, lavender, .35),
+            {.shade = slate, .strength = .8, .lift = 0, .from = Point{0, 760}, .to = Point{0, 1040}});
     drawPebbles(c, {left, 780, width, 260}, static_cast<int>(width / 24), {}, 8);
     Dice dice(2);
     for (double x = left + 130; x < left + width; x += 430) {

@@ -117,7 +117,7 @@ Shot downTheTunnel(const Clockwork& set) {
             .4};
 }
 
-/// The tunnel from the side: streamers, clocks and leaves from a calendar, all going by.
+/// The tunnel from the side: streamers, clocks and stars, all going by.
 void drawSlipstream(Canvas& c, const Clockwork& set, double time) {
     c.fill(plum);
     for (int band = 0; band < 9; ++band) {
@@ -136,7 +136,7 @@ void drawSlipstream(Canvas& c, const Clockwork& set, double time) {
     for (int k = 0; k < 16; ++k) {
         const double size = .2 + .018 * k;
         const Point at{680 - std::fmod(dice.between(0, 1360) + time * 1300 * size, 1360), -360 + 47 * (k * 7 % 16)};
-        c.at(at, 60 * time + 40 * k, size, [&] { set.drawClock(c, k, time); });
+        c.tinted(dusk, .45, [&] { c.at(at, 60 * time + 40 * k, size, [&] { set.drawClock(c, k, time); }); });
         drawTwinkle(c, {-at.y * 1.4 + at.x * .3, -at.x * .5}, 7, butter);
     }
 }
