@@ -15,6 +15,12 @@
 #include "closeups/remote.hpp"
 #include "closeups/tree_panel.hpp"
 #include "closeups/uninvite.hpp"
+#include "films/epilogue.hpp"
+#include "films/explosion.hpp"
+#include "films/landing.hpp"
+#include "films/opening.hpp"
+#include "films/presentation.hpp"
+#include "films/time_travel.hpp"
 #include "music/music.hpp"
 #include "rooms/end_credits/end_credits.hpp"
 #include "rooms/ext_crat_pass/ext_crat_pass.hpp"
@@ -79,6 +85,12 @@ Cookbook allRecipes() {
     addUnInvite(cookbook);
     addBowTying(cookbook);
     addPartySign(cookbook);
+    films::addOpening(cookbook);
+    films::addLanding(cookbook);
+    films::addExplosion(cookbook);
+    films::addPresentation(cookbook);
+    films::addTimeTravel(cookbook);
+    films::addEpilogue(cookbook);
     return cookbook;
 }
 

@@ -180,7 +180,7 @@ void drawPuppet(Canvas& canvas, const SquirrelPose& pose, const Costume& costume
 void drawVizeruvorid(Canvas& canvas, const SquirrelPose& pose, const Canvas::Steps& held) {
     const auto drawHat = [&] {
         const Placement place{{1 + pose.hatTilt * .2, -44 - pose.hatLift}, 4 + pose.hatTilt};
-        if (pose.hat) canvas.at(place, [&] { squirrel::drawTopHat(canvas); });
+        if (pose.hat) canvas.at(place, [&] { squirrel::drawTopHat(canvas, pose.hatCrush); });
     };
     const auto drawHead = [&] {
         squirrel::drawHead(canvas, pose, chiefsFur, drawHat);

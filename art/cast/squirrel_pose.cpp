@@ -8,8 +8,8 @@ SquirrelPose mix(const SquirrelPose& from, const SquirrelPose& to, double amount
     using S = SquirrelPose;
     return mixMembers(from, to, amount, &S::hips, &S::lean, &S::puff, &S::side, &S::nod, &S::crane, &S::face,
                       &S::cheeks, &S::ears, &S::tail, &S::tailCurl, &S::bristle, &S::nearHand, &S::farHand,
-                      &S::nearFoot, &S::farFoot, &S::hatLift, &S::hatTilt, &S::monoclePop, &S::shift, &S::spin,
-                      &S::stretch);
+                      &S::nearFoot, &S::farFoot, &S::hatLift, &S::hatTilt, &S::hatCrush, &S::monoclePop, &S::shift,
+                      &S::spin, &S::stretch);
 }
 
 namespace squirrel {

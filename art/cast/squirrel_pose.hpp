@@ -31,6 +31,7 @@ struct SquirrelPose {
     bool hat = true;
     double hatLift = 0;
     double hatTilt = 0;
+    double hatCrush = 0;
     double monoclePop = 0;  ///< 1 flies out on its chain, -1 dangles.
 
     /// These carry the whole of him. He spins about his middle, and stretches from the ground.

@@ -118,7 +118,7 @@ void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
 void drawWayUp(Canvas& c) {
     c.glow({1270, 1460}, 200, 90, grey(.75), .6);
     drawTitleCard(c, {{1040, 1186}, -2, .62}, "UPPER CIRCLE");
-    for (const Point foot : {Point{1122, 1494}, {1524, 1316}})
+    for (const Point foot : {Point{1122, 1494}, {1502, 1316}})
         c.at({foot}, [&] {
             wood(c, box(-2.5, -46, 5, 46), grey(.55));
             c.at({-20, -34}, -30, 1, [&] { c.cut(arrow(50, 10, 24), grey(.92)); });
@@ -158,13 +158,13 @@ void drawMiddleLedge(Canvas& c) {
 
 void drawGround(Canvas& c) {
     for (const Point root : {Point{600, 1484}, {1030, 1484}}) drawFern(c, root, 64, .36);
-    c.haze(oval({2100, 1440}, 150, 90), grey(.85), 18, .9);
+    c.at({{2100, 1484}}, [&] { drawShellFlat(c); });
     drawStageFloor(c);
     c.at({672, 1496}, 0, .9, [&] { drawCamera(c); });
     c.at({{860, 1492}}, [&] { drawPaintPot(c); });
-    c.haze(oval({2100, groundY}, 120, 14), white, 6, .8);
+    c.haze(oval({2100, groundY}, 120, 14), white, 8, .5);
     c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); });
-    drawTitleCard(c, {{2262, 1452}, -78, .9}, "THE END");
+    drawTitleCard(c, {{2276, 1452}, -78, .9}, "THE END");
     drawWayUp(c);
 }
 
@@ -177,6 +177,7 @@ void drawLedges(Canvas& c) {
 }
 
 void drawValance(Canvas& c) {
+    for (const double x : {1392, 1488}) c.stroke(polyline({{x, 0}, {x, 240}}), grey(.8), 1.6);
     c.bothSides(1112, [&] { c.at({{600, -10}}, [&] { drawDrape(c, 170, 344); }); });
     for (int swag = 0; swag < 6; ++swag) {
         const Point left{596 + 172 * swag, -4};
@@ -185,7 +186,7 @@ void drawValance(Canvas& c) {
         for (const double sag : {74, 54, 32})
             c.piece(sagging(left, right, sag), grey(.26), {.shade = black, .lift = 3});
     }
-    for (const double x : {1392, 1488}) c.stroke(polyline({{x, 60}, {x, 240}}), grey(.8), 1.6);
+
     drawTitleCard(c, {{1440, 268}, 3, 1.9}, "1902");
 }
 
@@ -198,7 +199,7 @@ void drawLeftClump(Canvas& c) {
 }
 
 void drawMiddleClump(Canvas& c) {
-    drawToadstool(c, {{1520, 1546}, 70, 70, 12, Cap::Morel, inShadow, .7});
+    drawToadstool(c, {{1516, 1546}, 84, 90, 12, Cap::Bell, inShadow, .7});
     drawFern(c, {1496, 1544}, 80, inShadow);
 }
 
