@@ -1,26 +1,15 @@
 #include "platform/window/presenter.hpp"
 
-#include "engine/engine.hpp"
-#include "platform/asset_fixture.hpp"
-#include "support/fake_ports.hpp"
+#include "platform/window_fixture.hpp"
 
 namespace platform {
 namespace {
 
-class Presenting : public AssetFixture {
+class Presenting : public WindowFixture {
 protected:
-    support::FakeHost host;
-    support::FakeSpeakers speakers;
-    support::NoDocuments documents;
-    AssetTree tree{assets, host};
-    MediaLibrary library{tree, MediaLibrary::Decoding::WhenOpened, nullptr};
-    Video video{Video::Output::Memory};
-    Window window{"", {260, 200}, SDL_WINDOW_HIDDEN};
-    engine::Engine game{{library, speakers, documents, host}, {{{100, 100}}}};
-
     [[nodiscard]] std::vector<Uint8> shownBy(Presenter& presenter) const {
         presenter.show(game.drawList(), game.config.stage);
-        constexpr int pitch = 260 * 3;
+        constexpr int pitch = 400 * 3;
         std::vector<Uint8> levels(pitch * 200);
         SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, levels.data(), pitch);
         return levels;
