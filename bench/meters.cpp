@@ -36,12 +36,6 @@ double peakMemory() {
     return statusField("VmHWM:");
 }
 
-void resetPeakMemory() {
-    malloc_trim(0);
-    constexpr int resetPeakCommand = 5;
-    std::ofstream("/proc/self/clear_refs") << resetPeakCommand;
-}
-
 double heapInUse() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte;

@@ -23,9 +23,8 @@ Ms timed(Work&& work) {
 // Memory, in millions of bytes
 
 [[nodiscard]] double residentMemory();
-/// The most that was resident since `resetPeakMemory`.
+/// The most that has been resident.
 [[nodiscard]] double peakMemory();
-void resetPeakMemory();
 /// What has been allocated and not freed.
 [[nodiscard]] double heapInUse();
 

@@ -67,7 +67,6 @@ BENCHMARK(roomEntry)->DenseRange(firstRoom, lastRoom)->UseManualTime()->Iteratio
 /// Each iteration is a round of the ten rooms. The heap first gets a few rounds to find its size.
 void roomChanges(benchmark::State& state) {
     constexpr int warmingRounds = 3;
-    resetPeakMemory();
     Rig rig;
     rig.continueFrom(seasonedSave);
     const auto goRound = [&rig] {
@@ -83,7 +82,6 @@ void roomChanges(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) goRound();
     state.counters["heap_growth_MB"] = heapInUse() - heapBefore;
     state.counters["resident_growth_MB"] = residentMemory() - residentBefore;
-    state.counters["peak_MB"] = peakMemory();
 }
 BENCHMARK(roomChanges)->UseRealTime()->Iterations(200 / roomCount);
 

@@ -1,4 +1,4 @@
-// The whole story: as fast as it will go with nothing painted, and frame by frame as a player sees it.
+// The whole story: frame by frame as a player sees it, and as fast as it will go with nothing painted.
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +18,6 @@ using engine::frameTime;
 using pindrel::SceneId;
 
 constexpr const char* walkthrough = "include walkthrough.replay";
-
-void replaySpeed(benchmark::State& state) {
-    double gameSeconds = 0;
-    for ([[maybe_unused]] auto run : state) {
-        const platform::TemporaryFolder folder;
-        replay::Session session({.pixels = fullHd, .assets = pindrel::findAssets(), .documents = folder.path()});
-        play(session, walkthrough);
-        gameSeconds += session.game().engine.now() / 1s;
-    }
-    state.counters["times_life"] = {gameSeconds, benchmark::Counter::kIsRate};
-}
-BENCHMARK(replaySpeed)->UseRealTime()->Iterations(5);
 
 /// Paints every frame of a game, and keeps the worst time, from input to screen, for each thing that goes on in it.
 ///
@@ -77,18 +65,17 @@ private:
         ++counters_["frames"].value;
         if (cost <= frameTime || what == "entry") return;
         ++counters_["late_frames"].value;
-        std::clog << "late: " << std::lround(cost.count()) << " ms, " << what << " in " << sceneName(seen_) << " at "
-                  << rig_.engine().now() / 1s << " s\n";
+        std::clog << "late: " << std::lround(cost.count()) << " ms, " << what << " in "
+                  << sceneName(rig_.game().currentScene()) << " at " << rig_.engine().now() / 1s << " s\n";
     }
 
     Rig& rig_;
     benchmark::UserCounters& counters_;
     Clock::time_point begun_ = Clock::now();
-    SceneId seen_ = SceneId::None;
+    std::optional<SceneId> seen_;
 };
 
 void wholeStory(benchmark::State& state) {
-    resetPeakMemory();
     // The game has a second of black for this, which here takes no time.
     platform::warmHeap().join();
     Rig rig;
@@ -97,6 +84,18 @@ void wholeStory(benchmark::State& state) {
     state.counters["peak_MB"] = peakMemory();
 }
 BENCHMARK(wholeStory)->UseRealTime()->Iterations(1);
+
+void replaySpeed(benchmark::State& state) {
+    double gameSeconds = 0;
+    for ([[maybe_unused]] auto run : state) {
+        const platform::TemporaryFolder folder;
+        replay::Session session({.pixels = fullHd, .assets = pindrel::findAssets(), .documents = folder.path()});
+        play(session, walkthrough);
+        gameSeconds += session.game().engine.now() / 1s;
+    }
+    state.counters["times_life"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(replaySpeed)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
