@@ -87,9 +87,9 @@ void drawVista(Canvas& c) {
     const Shape cloth = box(1640, 560, 1030, 420);
     c.within(cloth, [&] {
         c.fill(grey(.7));
-        drawSunburst(c, {2170, 850}, 900);
-        drawPeaks(c, {1640, 750, 1030, 110}, grey(.76), grey(.97), 3);
-        drawGrove(c, 1900, 2660, 858, 64, .8, .2);
+        drawSunburst(c, {1990, 850}, 900);
+        drawPeaks(c, {2030, 750, 640, 110}, grey(.76), grey(.97), 3);
+        drawGrove(c, 2120, 2660, 858, 64, .8, .2);
     });
     drawHungCloud(c, {1950, 690}, 110, 560);
     drawHungStar(c, {2390, 700}, 17, 560);

@@ -105,7 +105,7 @@ void drawBank(Canvas& c) {
 
 void drawTunnel(Canvas& c) {
     drawToadstool(c, {{1790, 720}, 46, 74, -8, Cap::Dome, .42});
-    drawCrag(c, torn(path("M 1670 852 L 1680 720 Q 1760 670 1850 704 Q 1916 740 1926 838 Z"), 5, 22), .24, 44);
+    drawCrag(c, torn(path("M 1670 852 L 1680 720 Q 1760 670 1850 704 Q 1900 730 1906 838 Z"), 5, 22), .3, 44);
     const Shape arch = path("M 1812 840 V 796 C 1812 738 1892 738 1892 796 V 838");
     c.flat(tunnelMouth(), grey(.04));
     // There is light at the end of it, against which the rider first shows.

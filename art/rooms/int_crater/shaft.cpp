@@ -77,7 +77,7 @@ void drawDepthMarks(Canvas& c) {
 
 /// Knocked off the rim, and still on their way.
 void drawFallingStones(Canvas& c) {
-    for (const auto& [stone, size] : {std::pair{Point{262, 420}, 9.}, {{290, 492}, 6.5}, {{304, 556}, 4.5}}) {
+    for (const auto& [stone, size] : {std::pair{Point{266, 446}, 9.}, {{290, 508}, 6.5}, {{304, 560}, 4.5}}) {
         for (const double side : {-.5, .4})
             c.line(polyline({stone + Point{side - 1.2, -6} * size, stone + Point{side, -1.6} * size}), dust, 1.6, .6);
         c.piece(oval(stone, size, size * .8, .6), dust, {.shade = slate});
@@ -230,6 +230,13 @@ void drawRopeLadder(Canvas& c) {
     c.stroke(path("M -16 -4 Q -19 50 -15 104 l -4 8 m 4 -8 l 3 9 M 16 -4 Q 14 40 17 88"), biscuit.darker(.2), 2.6);
 }
 
+/// Carries the paraboot, which stands further out than the rim reaches.
+void drawDivingBoard(Canvas& c) {
+    wood(c, strip(polyline({{200, 404}, {268, 346}}), 8, 7), walnut, {.turn = -40});
+    wood(c, box(130, 334, 170, 13, 5), oak, {.lift = 4});
+    for (const double x : {142, 158}) rivet(c, {x, 340}, 2.6, iron);
+}
+
 void drawWarning(Canvas& c) {
     wood(c, box(-3, -84, 6, 84), walnut);
     drawNotice(c, {{0, -84}, -3, .85}, "MIND\nTHE STEP", butter, cocoa);
@@ -295,13 +302,14 @@ void draw(Canvas& c) {
     drawDepthMarks(c);
     drawShelves(c);
     c.at({770, 294}, 0, .9, [&] { drawRopeLadder(c); });
-    c.at({290, 312}, 7, 1, [&] { drawWarning(c); });
+    c.at({372, 300}, 7, 1, [&] { drawWarning(c); });
     drawFloor(c);
     drawMoonbeam(c);
     c.tinted(navy, .3, [&] { c.at({{350, 1384}}, [&] { cheese_mine::draw(c); }); });
     drawCrystalBeds(c);
     drawLeftCliff(c);
     drawRightCliff(c);
+    drawDivingBoard(c);
     drawFallingStones(c);
     drawLostBalls(c);
     drawRocks(c, {130, 1444}, 70, deepSoil);

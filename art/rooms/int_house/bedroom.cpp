@@ -41,14 +41,20 @@ void drawPaintedPup(Canvas& c) {
     c.flat(circle({43, -34}, 3).with(circle({25, -36}, 1.6)).exact(), cocoa);
 }
 
-/// His life's work, painted round the foot of the wall. It keeps clear of where the menu is written.
+/// His life's work, painted round the foot of the wall. Only the faint rainbow is where the menu is written, on either
+/// shape of screen.
 void drawMural(Canvas& c) {
+    double radius = 218;
+    for (const Colour band : {coral, gold, grass, azure}) {
+        c.flat(strip(arc({pendant.x, 510}, radius, 180, 360), 19, 19), band, .2);
+        radius -= 20;
+    }
     c.flat(path("M 2950 540 V 500 Q 3090 452 3230 500 Q 3400 430 3600 486 V 540 Z"), mint, .8);
     c.flat(path("M 2950 540 V 498 Q 3060 482 3190 504 Q 3330 522 3600 496 V 540 Z"), sage);
-    put(c, drawPaintedTree, {3066, 508});
-    c.at({.at = {3196, 500}, .turn = 8, .mirror = true}, [&] { drawPaintedPup(c); });
-    c.dashes(path("M 3238 496 Q 3270 466 3300 506 Q 3334 474 3364 506 Q 3392 482 3420 504"), clay, 2, 5, 6);
-    for (const Point cloud : {Point{3430, 412}, {3490, 376}}) c.flat(scalloped(oval(cloud, 27, 8), 5, 17), white);
+    put(c, drawPaintedTree, {3040, 520}, 0, .68);
+    c.at({.at = {3104, 522}, .turn = 8, .scale = .7, .mirror = true}, [&] { drawPaintedPup(c); });
+    c.dashes(path("M 3134 514 Q 3180 492 3220 518 Q 3266 492 3310 518 Q 3356 492 3400 518"), clay, 2, 5, 6);
+    for (const Point cloud : {Point{3428, 456}, {3500, 358}}) c.flat(scalloped(oval(cloud, 27, 8), 5, 17), white);
     Dice dice(5);
     for (const Point daisy : dice.scatter({2990, 510, 560, 10}, 22))
         c.flat(scalloped(circle(daisy, 3), 1.5, 4), dice.pick({snow, coral}));
