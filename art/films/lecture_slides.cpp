@@ -24,12 +24,6 @@ void caption(Canvas& c, const std::string& words, Point at, double size, Colour 
     c.flat(lettering(words, at, {.size = size, .face = Face::Black, .leading = 1.1, .jitter = .4}), colour);
 }
 
-/// Its tail points down to the right, or with a `side` of -1 to the left.
-void drawWoof(Canvas& c, double side) {
-    c.cut(scalloped(oval({}, 56, 24), 4, 18).with(polygon({{14 * side, 18}, {44 * side, 44}, {34 * side, 14}})), snow);
-    caption(c, "WOOF!", {}, 24, velvet);
-}
-
 void drawMeadow(Canvas& c, Colour rays) {
     drawRays(c, {130, 250}, rays, .6);
     c.piece(ridge({0, 300, 460, 60}, {.height = 14, .width = 170}), pine);

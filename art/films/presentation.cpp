@@ -283,7 +283,7 @@ void addPresentation(Cookbook& cookbook) {
     cookbook.add(
         "films/presentation_16x9",
         [](Tray& tray) {
-            bake(tray, {"_16x9", 1.6, 76});
+            bake(tray, {"_16x9", 1.6, 60});
         },
         50);
 }
