@@ -84,6 +84,7 @@ void drawRow(Canvas& c, const Row& row, int firstSeat, Mood mood, double time) {
         c.at({(k - (row.seats - 1) / 2.) * 102 * row.scale, row.y}, 0, row.scale, [&] {
             c.piece(box(-48, -84, 96, 150, 26), wine);
             c.stroke(box(-48, -84, 96, 150, 26), bronze, 2.5);
+            c.piece(box(-47, -8, 94, 30, 12), velvet);
             c.at({.at = {0, 5 * own}, .mirror = own > .5}, [&] { drawSquirrel(c, pose, lecture_hall::guest(seat)); });
             if (seat == sleeper)
                 c.cut(lettering("z Z", {34, -134 - 6 * time}, {.size = 19, .face = Face::Black, .jitter = 1}), snow);

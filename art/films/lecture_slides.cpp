@@ -155,7 +155,7 @@ void drawBathNight(Canvas& c, double seconds) {
         SquirrelPose bathing =
             wearing(squirrel::presenting(), {.lids = 1, .joy = 1, .brows = 1, .smile = 1, .mouth = .5});
         bathing.nod = -6 + 5 * swing(seconds);
-        c.at({196, 318}, 0, 1.6, [&] {
+        c.at({196, 308}, 0, 1.6, [&] {
             drawVizeruvorid(c, bathing);
             c.at(bathing.farHand + Point{18, -8}, 8 * swing(seconds * 2), .8, [&] { drawDuck(c); });
         });
