@@ -25,7 +25,7 @@ SoundFile open(const fs::path& file, int mode, SF_INFO& info) {
 /// A variable bit rate also gets the header that tells a decoder how much of the encoder's padding to drop.
 void chooseMp3Quality(SNDFILE* sound) {
     int mode = SF_BITRATE_MODE_VARIABLE;
-    double compression = 0.25;
+    double compression = 0.45;
     sf_command(sound, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
     sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
 }
