@@ -10,7 +10,7 @@ using namespace palette;
 namespace {
 
 constexpr Point headstock{26, -152};
-constexpr Colour lacquer = red;
+constexpr Colour lacquer = 0xbe2a32;
 
 /// Shows the machine turned towards us. `across` is measured from its middle plane, towards its left side.
 struct View {
@@ -30,10 +30,10 @@ void drawTube(Canvas& canvas, const Shape& line, double from, double to, Colour 
     canvas.line(line.part(.06, .94).moved({-from * .12, -from * .16}), colour.lighter(.7), from * .18, .8);
 }
 
-/// Dark at its edges, so that it shows against any grey.
+/// Black with a glint, so that it shows against any grey.
 void drawWire(Canvas& canvas, const Shape& line, double width, Colour colour) {
-    canvas.stroke(line.exact(), iron, width + 1.8);
-    canvas.stroke(line.exact(), colour, width);
+    canvas.stroke(line.exact(), ink, width + 2.2);
+    canvas.stroke(line.exact(), colour, width * .3, .8);
 }
 
 /// Shaded alike all round, so that the light does not spin with the wheel.

@@ -35,7 +35,6 @@ void bake(Tray& tray) {
                         {past + "Dial2.png", dialArea, inGreys(drawDial)},
                         {past + "DialHand.png", dialArea, inGreys(drawHand)},
                         {past + "Frame.png", {-4, -196, 182, 300}, inGreys(drawFrame)},
-                        {"images/props/time_flash/Flash.png", flashArea, drawTimeFlash},
                         {"images/props/time_flash/Flash_1902.png", flashArea, inGreys(drawTimeFlash)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "cast/squirrel.hpp"
 #include "films/stagecraft.hpp"
+#include "rooms/int_party_tree/hall.hpp"
 #include "rooms/moon/festoons.hpp"
 
 namespace art::films {
@@ -11,8 +12,6 @@ using namespace palette;
 namespace {
 
 constexpr Point lens{0, -215};
-constexpr Colour furs[] = {0xeb9f4c, 0xb87848, 0xa89c9c, 0xd9803c, 0xe6bc84};
-constexpr Colour suits[] = {jade, gum, azure, mustard, lilac, coral, teal};
 
 struct Row {
     double y;
@@ -85,9 +84,8 @@ void drawRow(Canvas& c, const Row& row, int firstSeat, Mood mood, double time) {
         c.at({(k - (row.seats - 1) / 2.) * 102 * row.scale, row.y}, 0, row.scale, [&] {
             c.piece(box(-48, -84, 96, 150, 26), wine);
             c.stroke(box(-48, -84, 96, 150, 26), bronze, 2.5);
-            c.at({.at = {0, 5 * own}, .mirror = own > .5}, [&] {
-                drawSquirrel(c, pose, {furs[seat * 3 % std::size(furs)], suits[seat % std::size(suits)], false});
-            });
+            c.piece(box(-47, -8, 94, 30, 12), velvet);
+            c.at({.at = {0, 5 * own}, .mirror = own > .5}, [&] { drawSquirrel(c, pose, lecture_hall::guest(seat)); });
             if (seat == sleeper)
                 c.cut(lettering("z Z", {34, -134 - 6 * time}, {.size = 19, .face = Face::Black, .jitter = 1}), snow);
         });

@@ -36,21 +36,23 @@ void drawTheAcorn(Canvas& c) {
 void drawCavern(Canvas& c) {
     cavern::drawSkyCloth(c);
     c.stamp(painted(c.area(), cavern::drawBackdrop, c.density()));
-    c.glow({1170, 1060}, 330, 210, white, .75);
+
     cavern::drawLedges(c);
+    for (const double spread : {250, 210, 170})
+        c.flat(polygon({{1060, 640}, {1150, 640}, {1170 + spread, 1150}, {1170 - spread, 1150}}), white, .16);
 }
 
 /// He has nobody left to take it out on but an acorn, which is harder than it looks.
 Shot theKick() {
     static constexpr double stops = 1.8, kicks = 3;
-    static constexpr Point acorn{1246, cavern::topLedgeY - 18};
+    static constexpr Point acorn{1256, cavern::topLedgeY - 18};
     const auto draw = [set = painted({780, 660, 800, 580}, drawCavern, 1.6)](Canvas& c, double t) {
         const SquirrelPose trudging = stepping(squirrel::sulking(), std::min(t, stops) / .9, 14);
         SquirrelPose glaring = wearing(squirrel::sulking(), squirrel::furious);
         glaring.face.gaze = {.7, .9};
         glaring.bristle = .7;
         SquirrelPose woundUp = glaring;
-        woundUp.lean = 30;
+        woundUp.lean = 18;
         woundUp.nearFoot = {{-42, -26}, 80};
         woundUp.nearHand = {36, -44};
         const SquirrelPose kicking{.hips = {2, -30},
@@ -72,7 +74,7 @@ Shot theKick() {
                                                           {3.2, kicking},
                                                           {3.3, hopping}});
 
-        Camera(c, {{1170, 1012}, 1.55}).shoot([&] {
+        Camera(c, {{1170, 992}, 1.55}).shoot([&] {
             c.stamp(set);
             c.bothSides(1380, [&] { c.stroke(polyline({{1330, 660}, {1330, 880}}), grey(.85), 1.5); });
             cavern::drawTitleCard(c, {{1380, 892}, 2 * swing(t * .4), 1.2}, "STILL 1902");
@@ -82,7 +84,7 @@ Shot theKick() {
                 if (t > kicks) drawJolt(c, {40, -34}, 18 + 4 * swing(t * 4), -80, 60);
             });
             const double flight = std::max(0., t - kicks);
-            c.glow(acorn, 60, 50, white, flight > 0 ? 0 : .8);
+            c.shadow(acorn + Point{4, 18}, 20, 4, flight > 0 ? 0 : .6);
             c.at(acorn + Point{260, -640} * flight, 70 + 900 * flight, 1.15, [&] { drawTheAcorn(c); });
         });
         drainColour(c, box(c.area().grown(8)));

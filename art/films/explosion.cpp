@@ -43,7 +43,7 @@ struct Doorstep {
             });
             cloth(c, polygon({{1724, 738}, {1857, 738}, {1890, 776}, {1690, 776}}), velvet);
             lift::drawEntrance(c);
-            lift::drawDoors(c, 0);
+            lift::drawOpenPanel(c);
             drawLitter(c);
             lift::drawOpenGift(c);
         },
@@ -248,7 +248,7 @@ Shot theHouseGoesUp() {
 /// A mushroom of smoke on (0, 0), which cools as `heat` falls to 0.
 void drawFarSmoke(Canvas& c, double heat) {
     c.glow({0, -50}, 260, 170, gold, .5 + .4 * heat);
-    const Colour colour = mix(mauve, orange, heat);
+    const Colour colour = mix(rose, orange, heat);
     for (const double y : {-8, -28, -48, -68}) drawPuff(c, {0, y}, 18, colour);
     for (const double x : {-56, 56, -30, 30, 0}) drawPuff(c, {x, -104 + x * x / 170}, 32, colour.lighter(.15));
 }

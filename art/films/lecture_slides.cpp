@@ -24,12 +24,6 @@ void caption(Canvas& c, const std::string& words, Point at, double size, Colour 
     c.flat(lettering(words, at, {.size = size, .face = Face::Black, .leading = 1.1, .jitter = .4}), colour);
 }
 
-/// Its tail points down to the right, or with a `side` of -1 to the left.
-void drawWoof(Canvas& c, double side) {
-    c.cut(scalloped(oval({}, 56, 24), 4, 18).with(polygon({{14 * side, 18}, {44 * side, 44}, {34 * side, 14}})), snow);
-    caption(c, "WOOF!", {}, 24, velvet);
-}
-
 void drawMeadow(Canvas& c, Colour rays) {
     drawRays(c, {130, 250}, rays, .6);
     c.piece(ridge({0, 300, 460, 60}, {.height = 14, .width = 170}), pine);
@@ -161,7 +155,7 @@ void drawBathNight(Canvas& c, double seconds) {
         SquirrelPose bathing =
             wearing(squirrel::presenting(), {.lids = 1, .joy = 1, .brows = 1, .smile = 1, .mouth = .5});
         bathing.nod = -6 + 5 * swing(seconds);
-        c.at({196, 318}, 0, 1.6, [&] {
+        c.at({196, 308}, 0, 1.6, [&] {
             drawVizeruvorid(c, bathing);
             c.at(bathing.farHand + Point{18, -8}, 8 * swing(seconds * 2), .8, [&] { drawDuck(c); });
         });

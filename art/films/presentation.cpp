@@ -102,12 +102,15 @@ Shot fullHouse(const Hall& set) {
     return {3, draw, {{0, soft, murmur(4)}}, .6};
 }
 
-/// A close view of the lecturer, who is drawn by `act`.
-Shot lecturer(const Hall& set, double seconds, void (*act)(Canvas&, double), std::vector<Cue> cues) {
-    const auto draw = [&set, act](Canvas& c, double t) {
+/// A close view of the lecturer beside a slide. He is drawn by `act`.
+Shot lecturer(const Hall& set, Slide slide, double seconds, void (*act)(Canvas&, double), std::vector<Cue> cues) {
+    static constexpr double longAfter = 4;
+    const auto draw = [&set, slide, act](Canvas& c, double t) {
         Camera(c, {{847, 635}, 2.9}).shoot([&] {
             c.stamp(set.corner);
+            hall::projectSlide(c, [&](Canvas& screen) { slide(screen, longAfter); });
             act(c, t);
+            hall::drawStalls(c, t);
             set.light(c);
         });
     };
@@ -231,12 +234,13 @@ Film lecture(const Hall& set, const Audience& audience) {
     return {.wideTop = 96,
             .shots = {
                 fullHouse(set),
-                lecturer(set, 1.5, callForOrder, {{.25, clear, raps}, {.95, soft, yelp("em", .25, 480, 400)}}),
+                lecturer(set, slides::drawTitle, 1.5, callForOrder,
+                         {{.25, clear, raps}, {.95, soft, yelp("em", .25, 480, 400)}}),
                 showing(set, slides::drawGrievance, 4, {{2.5, {196, 250}}, {3, {196, 250}}},
                         {{.4, soft, sfx::chatter(.9, 560)}, {2.15, clear, woof(270)}, {2.7, soft, woof(290)}}),
                 audience.react(Mood::Outraged, 1.5),
                 theWeek(set),
-                lecturer(set, 2, weep,
+                lecturer(set, slides::drawWeek, 2, weep,
                          {{0, soft, synth::fluttered(yelp("ua", .95, 760, 520), 4, .8)},
                           {1.62, soft, yelp("ua", .4, 800, 620)}}),
                 showing(set, slides::drawOrigin, 4, {{.8, {370, 58}}},
@@ -246,7 +250,8 @@ Film lecture(const Hall& set, const Audience& audience) {
                 showing(set, slides::drawBathNight, 1.5, {},
                         {{.6, soft, sfx::squeak(swell(.05, .15), glide(1100, 1600, .2))}}),
                 audience.react(Mood::Tickled, 1),
-                lecturer(set, 1.5, panic, {{.6, clear, yelp("ai", .3, 700, 1200)}, {1.1, soft, sfx::chatter(.5, 760)}}),
+                lecturer(set, slides::drawBathNight, 1.5, panic,
+                         {{.6, clear, yelp("ai", .3, 700, 1200)}, {1.1, soft, sfx::chatter(.5, 760)}}),
                 showing(set, slides::drawInvention, 3.5, {{.6, {140, 170}}, {1.1, {136, 290}}},
                         {{.5, soft, sfx::chime(sfx::note::a6, .5)},
                          {1, soft, sfx::ratchet(swell(.05, .5), 8, 1500)},
@@ -283,7 +288,7 @@ void addPresentation(Cookbook& cookbook) {
     cookbook.add(
         "films/presentation_16x9",
         [](Tray& tray) {
-            bake(tray, {"_16x9", 1.6, 76});
+            bake(tray, {"_16x9", 1.6, 60});
         },
         50);
 }

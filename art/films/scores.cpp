@@ -27,6 +27,10 @@ Clip played(const std::vector<Section>& sections) {
     return recorded(sections, concertHall).restored;
 }
 
+Section rest(double beats) {
+    return {{counter(pizzicato), Phrase{{}, beats}}};
+}
+
 Section lullaby(const Phrase& tune, const Harmony& harmony) {
     return {{musicBox, tune}, {rhythm(harp), accompany(harmony, "p B 1 2 3 4 3 2 1", harpist)}};
 }
@@ -37,9 +41,9 @@ Section drumRoll(std::string_view note, double beats) {
 }
 
 /// The first bars of Vizeruvorid's tune, with the whole band behind it.
-Section strut(double beats, std::string_view symbols) {
-    const Phrase tune = vizeruvoridTheme().opening.tune.excerpt(0, beats);
-    return marching({{lead(trumpet), tune}, {colour(flute).extra(), tune.transposed(octave)}}, chords(symbols));
+Section strut(const Harmony& harmony) {
+    const Phrase tune = vizeruvoridTheme().opening.tune.excerpt(0, harmony.beats());
+    return marching({{lead(trumpet), tune}, {colour(flute).extra(), tune.transposed(octave)}}, harmony);
 }
 
 Section lastChord() {
@@ -67,7 +71,7 @@ Clip openingMusic() {
         {lead(strings), melody("f c5:2 a4 c5 f5:3 e5 | f5:2 e5:2 mp f5:3 r")},
         {rhythm(strings), sustain(chords("F6 | Db7 C7 F F"), 57)},
         {rhythm(harp), accompany(chords("F6 | Db7 C7 F F"), "B 1 2 3 4 5 6 5 | B+3 5 B+3 5 B+4:4", harpist)}};
-    return played({lullaby(pindrel, chords("F6 | Dm7")), watcher, fishing, drumRoll("f2", 2), strut(4, "Bb"),
+    return played({lullaby(pindrel, chords("F6 | Dm7")), watcher, fishing, drumRoll("f2", 2), strut(chords("Bb")),
                    lullaby(melody("c5:2. a4 c5 f5:3 e5 | r:5 p c5 a4 f4"), chords("F6 | Db7 F")), clouds, space});
 }
 
@@ -86,7 +90,7 @@ Clip explosionMusic() {
                                     "b4:1/2 c5:1/2 c#5:1/2 d5:1/2 eb5:1/2 e5:1/2 f5:1/2 f#5:1/2 g5:1/2 g#5:1/2",
                                     3)},
         {counter(bassoon), melody("r:2 d3. a2. d3. a2. | eb3. bb2. e3. b2. f3. a3.", 3)}};
-    const Section heldBreath = {{counter(pizzicato), melody("r:2", 1)}};
+    const Section heldBreath = rest(1);
     const Section blast = {{lead(trombone), melody("ff d3+a3+f4:4", 2)},
                            {rhythm(horns), melody("ff d4+f4+a4:4", 2)},
                            {bass(timpani), melody("ff d2:4", 2)},
@@ -97,8 +101,8 @@ Clip explosionMusic() {
 
 Recording presentationMusic() {
     const Strain theme = vizeruvoridTheme().opening;
-    const Section fanfare = strut(8, "Bb | Gb");
-    const Section hush = {{rhythm(pizzicato), melody("r:2", 1)}};
+    const Section fanfare = strut(chords("Bb") + chords("Gb", 2));
+    const Section hush = rest(3);
     const Section chase = tiptoed({{counter(clarinet), pindrelTheme().opening.tune.excerpt(0, 8)}}, chords("F6 | Dm7"));
     const Section boos = {{counter(trombone), melody("f3:2 e3:2 eb3:2", 3)}};
     const Section week = {{counter(pizzicato), melody("r d4 e4 f4 g4 a4 bb4 c#5 | r:2 f d4+d5:2! r:4")},
@@ -113,7 +117,7 @@ Recording presentationMusic() {
                           {rhythm(horns), melody("r:8 | f3+bb3+d4:4 gb3+bb3+db4:4")},
                           {colour(harp).extra(), melody("r:8 | bb3 d4 f4 bb4 gb4 bb4 db5 gb5")}};
     const Section wonder = {{colour(strings), sustain(chords("F7", 1))}};
-    const Section plot = {{counter(bassoon), theme.tune.excerpt(0, 4).transposed(-octave) + melody("r:2", 1)},
+    const Section plot = {{counter(bassoon), theme.tune.excerpt(0, 4).transposed(-octave) + Phrase{{}, 1}},
                           {bass(uprightBass), melody("bb1:2 f2:2 bb1:2 f2:2")}};
     const Section triumph =
         marching({{lead(trumpet), theme.tune.excerpt(16, 4) + vizeruvoridTheme().closing.tune.excerpt(24, 4)}},
@@ -124,13 +128,13 @@ Recording presentationMusic() {
 }
 
 Clip timeTravelMusic() {
-    const Harmony falling = chords("Dm Bbm | F#m Dm");
+    const Harmony falling = chords("Dm | Bbm | F#m", 2);
     const Section tunnel = {
-        {lead(strings), melody("a5:4 f5:4 | c#5:4 a4:4")},
+        {lead(strings), melody("a5:4 | f5:4 | c#5:4", 2)},
         {counter(harp),
-         accompany(falling, "B+8:2/3 7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 B+7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 2:2/3", harpist)},
+         accompany(falling, "B+8:2/3 7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 | B+7:2/3 6:2/3 5:2/3 4:2/3 3:2/3 2:2/3", harpist)},
         {rhythm(horns), sustain(falling)},
-        {colour(celesta), accompany(falling, "6 4 5 3 6 4 5 3", {.centre = 72})}};
+        {colour(celesta), accompany(falling, "6 4 5 3", {.centre = 72})}};
     const Section draining = {{lead(clarinet), melody("c5:2. a4 c5 f5:2 | e5 eb5 d5 db5 c5 b4", 3)},
                               {rhythm(strings), sustain(chords("F | Fdim", 3)).swelling(1, .4)}};
     // By now there is nobody left but the picture house's pianist.

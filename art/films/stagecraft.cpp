@@ -76,8 +76,9 @@ void drawBillows(Canvas& c, Point centre, double age, const Billows& billows) {
     Dice dice(billows.count);
     for (int k = 0; k < billows.count; ++k) {
         const double side = (k % 2 == 0 ? 1 : -1) * (1 - 1. * k / billows.count);
-        const Point end{side * billows.reach.x, -dice.between(-.3, 1.6) * billows.reach.y * std::abs(side)};
-        const double size = dice.between(.45, .9) * (.8 + .7 * std::abs(side)) * std::sqrt(pulse(std::sqrt(age), 0, 1));
+        const Point end{side * billows.reach.x, -dice.between(-.3, 1.6) * billows.reach.y * (.3 + .7 * std::abs(side))};
+        const double size =
+            dice.between(.45, .9) * (1.1 + .3 * std::abs(side)) * std::sqrt(pulse(std::sqrt(age), 0, 1));
         const Colour colour = billows.colour.lighter(dice.between(0, .25));
         c.at(centre + end * mix(.45, 1, ease::out(age)), side * 30 * age, size,
              [&] { drawPuff(c, {}, billows.size, colour); });

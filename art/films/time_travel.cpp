@@ -111,8 +111,8 @@ Shot downTheTunnel(const Clockwork& set) {
     };
     return {2.4,
             draw,
-            {{0, soft, sfx::ratchet(plateau(.3, 6, .6), {{0, 5}, {2.4, 16}, {5.5, 20}, {7, 4}}, 1500)},
-             {0, soft, synth::air(plateau(.4, 6.4, 1.2), {{0, 300}, {2.4, 900}, {6, 700}, {8, 200}}, 3)},
+            {{0, faint, sfx::ratchet(plateau(.3, 6, .6), {{0, 5}, {2.4, 16}, {5.5, 20}, {7, 4}}, 1500)},
+             {0, faint, synth::air(plateau(.4, 6.4, 1.2), {{0, 300}, {2.4, 900}, {6, 700}, {8, 200}}, 3)},
              {.3, clear, yelp("aaio", 1.3, 1000, 620).panned(.3)}},
             .4};
 }

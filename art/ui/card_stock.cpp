@@ -32,7 +32,11 @@ void drawRibbon(Canvas& c, const std::string& words, Point centre, double width,
 
 void drawTurnedCorner(Canvas& c, Colour otherSide) {
     c.at({.at = area.at(1, 1)}, [&] {
-        c.flat(polygon({{4, -80}, {4, 4}, {-80, 4}}), ink);
+        // The picture cannot be transparent here, so the corner uncovers a backing card.
+        const Shape backing = polygon({{4, -80}, {4, 4}, {-80, 4}});
+        c.flat(backing, gold);
+        stripes(c, backing, orange, {.pitch = 12, .turn = 45, .alpha = .35});
+        c.spray(backing, rust, {-20, -20}, {-40, -40}, .8);
         c.piece(path("M 0 -76 Q -40 -66 -72 -72 Q -66 -40 -76 0 Z"), otherSide, {.strength = .4, .lift = 4});
         c.stroke(path("M -58 -36 Q -56 -56 -38 -56 M -44 -62 L -37 -56 L -44 -50").exact(), ink, 2.6, .8);
     });

@@ -10,6 +10,8 @@ static_assert(alphabet[0] == RoomState::IntCrater::blankDial);
 constexpr double pitch = 80;
 constexpr double dashLift = 4;
 constexpr Point windowCentre{25, 114};
+/// A line of text has room for descenders, so capitals stand above its middle.
+constexpr double capitalDrop = 5;
 constexpr Colour enamel{0.592, 0.722, 0.694};
 
 char neighbour(char symbol, int direction) {
@@ -30,7 +32,7 @@ void LetterDial::layOut() {
         const char shown = neighbour(symbol_, place);
         const bool isBlank = shown == alphabet[0];
         text->setText(isBlank ? "–" : std::string(1, shown));
-        text->moveTo(windowCentre + Point{0, place++ * pitch - (isBlank ? dashLift : 0)});
+        text->moveTo(windowCentre + Point{0, place++ * pitch + capitalDrop - (isBlank ? dashLift : 0)});
     }
 }
 

@@ -27,15 +27,16 @@ void drawPassSky(Canvas& c) {
     drawEarth(c, {246, 300}, 34);
 }
 
-/// The crat sits on it until he moves back to its far edge.
+/// Deep enough for the crat to sit on it wherever he has moved to.
 void drawCarpet(Canvas& c) {
-    const Shape carpet = path("M 770 668 Q 1100 660 1520 664 L 1520 756 Q 1100 762 716 754 Z");
+    const Shape carpet = path("M 776 634 Q 1100 626 1520 630 L 1520 756 Q 1100 762 716 754 Z");
     cloth(c, carpet, velvet);
-    c.stroke(path("M 1520 671 Q 1100 667 778 675 L 734 746 Q 1100 754 1520 748"), gold, 2.5, .9);
+    c.stroke(path("M 1520 637 Q 1100 633 784 641 L 734 746 Q 1100 754 1520 748"), gold, 2.5, .9);
     for (double x = 820; x < 1520; x += 96)
         c.at({.at = {x, 711}, .stretch = {1.3, .8}}, [&] { c.faded(.45, [&] { drawAcorn(c, coral, gold); }); });
-    c.spray(carpet, wine, {0, 720}, {0, 656}, .7);
-    for (const Point tassel : polyline({{770, 670}, {717, 752}}).points(7))
+    c.spray(carpet, wine, {0, 720}, {0, 630}, .7);
+    c.shadow({1090, 672}, 290, 26, .7);
+    for (const Point tassel : polyline({{776, 636}, {717, 752}}).points(7))
         c.line(polyline({tassel, tassel + Point{-13, 2}}), gold, 2.4);
 }
 

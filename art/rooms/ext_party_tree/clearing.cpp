@@ -85,6 +85,80 @@ void drawBalloons(Canvas& c, Point knot) {
     }
 }
 
+void drawWelcomeBanner(Canvas& c, Point left, Point right) {
+    constexpr double sag = 16;
+    const auto across = [&](double drop) { return sagging(left + Point{34, drop}, right + Point{-34, drop}, sag); };
+    for (const double drop : {8, 52})
+        c.stroke(sagging(left + Point{0, drop}, right + Point{0, drop}, sag + 3), sand, 1.6);
+    cloth(c, strip(across(34), 50, 50), velvet);
+    for (const double drop : {15, 53}) c.dashes(across(drop), gold, 2, 7, 5);
+    c.flat(letteringAlong("WELCOME, ALMOST EVERYONE", across(34), {.size = 22, .face = Face::Black}).exact(), butter);
+}
+
+/// A striped, pointed roof with a scalloped hem, 200 wide. Its eaves are on y 0.
+void drawAwning(Canvas& c, Colour colour) {
+    constexpr int gores = 7;
+    for (int gore = 0; gore < gores; ++gore) {
+        const double left = -100 + 200. * gore / gores;
+        const double right = left + 200. / gores;
+        const Colour canvas = gore % 2 == 0 ? colour : parchment;
+        c.piece(oval({(left + right) / 2, 2}, 100. / gores, 15), canvas.darker(.12), {.lift = 3});
+        c.piece(polygon({{0, -84}, {right * .42, -38}, {right, 0}, {left, 0}, {left * .42, -38}}), canvas,
+                {.shade = plum, .strength = .2 + .08 * gore, .lift = 0});
+    }
+    c.stroke(path("M 0 -82 V -112"), brass, 3);
+    c.piece(path("M 1 -112 Q 18 -112 34 -102 Q 16 -102 1 -94 Z"), gold);
+}
+
+/// Its keeper has had nothing to park yet.
+void drawValetBooth(Canvas& c) {
+    c.shadow({12, 0}, 74, 7);
+    c.cut(box(-48, -150, 96, 100), wine);
+    c.glow({0, -104}, 60, 56, gold, .9);
+    SquirrelPose dozing;
+    dozing.face = squirrel::serene;
+    dozing.nod = 22;
+    c.within(box(-48, -150, 96, 100), [&] {
+        c.at({6, -34}, 0, .76, [&] { drawSquirrel(c, dozing, {.suit = red, .helmet = false}); });
+    });
+    for (const double x : {-52, 45}) wood(c, box(x, -152, 7, 100), oak, {.turn = 90});
+    boards(c, box(-52, -60, 104, 60), teal.darker(.2), {.pitch = 17, .turn = 90});
+    wood(c, box(-59, -66, 118, 9, 3), oak);
+    c.flat(lettering("VALET", {0, -32}, {.size = 21, .face = Face::Black}), butter);
+    c.at({0, -152}, -2, .68, [&] { drawAwning(c, teal); });
+    c.flat(lettering("z", {68, -124}, {.size = 14}).with(lettering("Z", {82, -142}, {.size = 18})), cream);
+}
+
+/// Where guests leave their helmets.
+void drawCloakTent(Canvas& c) {
+    c.shadow({16, 0}, 120, 8);
+    const Shape wall = polygon({{-88, -112}, {88, -112}, {98, 0}, {-98, 0}});
+    c.cut(wall, parchment.darker(.1));
+    stripes(c, wall, coral.darker(.1), {.pitch = 50, .turn = 90});
+    c.spray(wall, plum, {-60, 0}, {110, 0}, .7);
+    const Shape door = path("M 0 -110 Q -14 -50 -56 -34 L -54 0 H 54 L 56 -34 Q 14 -50 0 -110 Z");
+    c.flat(door, wine);
+    c.within(door, [&] {
+        c.glow({0, -20}, 64, 80, gold, .9);
+        for (const Point helmet : {Point{-26, -13}, {0, -13}, {26, -13}, {-13, -35}, {13, -35}, {0, -57}}) {
+            c.flat(circle(helmet, 12), ice, .6);
+            c.stroke(circle(helmet, 12), azure, 1.6);
+            c.line(arc(helmet, 8, 195, 260), snow, 2.4);
+        }
+    });
+    c.at({0, -112}, 1, 1.04, [&] { drawAwning(c, coral); });
+}
+
+/// Jam jars along the back of the landing ground.
+void drawLandingLights(Canvas& c) {
+    for (double x = 196; x < 960; x += 74) {
+        const Point jar{x, 634 + 4 * smoothNoise(x / 90, 1)};
+        c.glow(jar, 44, 13, gold, .6);
+        c.cut(box(jar.x - 5, jar.y - 13, 10, 13, 3), butter, 1);
+        c.flat(box(jar.x - 5, jar.y - 15, 10, 3), bronze);
+    }
+}
+
 /// Chalked rings for the capsules to miss.
 void drawParkingBays(Canvas& c) {
     int bay = 1;
@@ -110,18 +184,20 @@ void drawClearing(Canvas& c) {
     drawParkingBays(c);
     constexpr Point poleTops[] = {{250, 300}, {730, 292}};
     drawBunting(c, sagging({50, 280}, poleTops[0], 26));
-    drawBunting(c, sagging(poleTops[0], poleTops[1], 26));
+    drawWelcomeBanner(c, poleTops[0], poleTops[1]);
+    c.at({{846, 608}}, [&] { drawCloakTent(c); });
     drawBunting(c, sagging(poleTops[1], {1630, 440}, 56));
     drawMaypole(c, {258, 612}, poleTops[0]);
     drawMaypole(c, {722, 610}, poleTops[1]);
     c.at({254, 392}, 0, 1, [&] { drawWindsock(c); });
-    c.at({372, 616}, -4, .9, [&] { drawParkingSign(c); });
-    c.at({560, 612}, 0, .82, [&] { drawMonument(c); });
+    c.at({{366, 614}}, [&] { drawValetBooth(c); });
+    c.at({478, 616}, 4, .74, [&] { drawParkingSign(c); });
+    c.at({606, 612}, 0, .82, [&] { drawMonument(c); });
     drawBalloons(c, {1166, 600});
     c.at({1050, 622}, 0, 1, [&] { drawBuffet(c); });
     drawCraterCone(c, {1330, 604}, 30, 34);
     drawRocks(c, {1520, 626}, 64);
-    drawRocks(c, {820, 622}, 40);
+    drawLandingLights(c);
     for (const double x : {900, 1200, 1480}) c.glow({x, 690}, 240, 60, gold, .3);
     c.shadow({1800, 730}, 460, 26, .7);
 }

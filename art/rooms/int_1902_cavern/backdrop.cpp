@@ -1,6 +1,7 @@
 #include "rooms/int_1902_cavern/backdrop.hpp"
 
 #include "kit/paint/paint.hpp"
+#include "rooms/int_1902_cavern/ledges.hpp"
 #include "rooms/int_1902_cavern/stagecraft.hpp"
 #include "rooms/int_1902_cavern/toadstools.hpp"
 #include "rooms/moon/terrain.hpp"
@@ -86,44 +87,45 @@ void drawVista(Canvas& c) {
     const Shape cloth = box(1640, 560, 1030, 420);
     c.within(cloth, [&] {
         c.fill(grey(.7));
-        drawSunburst(c, {2170, 850}, 900);
-        drawPeaks(c, {1640, 750, 1030, 110}, grey(.76), grey(.97), 3);
-        drawGrove(c, 1900, 2660, 858, 64, .8, .2);
+        drawSunburst(c, {1990, 850}, 900);
+        drawPeaks(c, {2030, 750, 640, 110}, grey(.76), grey(.97), 3);
+        drawGrove(c, 2120, 2660, 858, 64, .8, .2);
     });
     drawHungCloud(c, {1950, 690}, 110, 560);
     drawHungStar(c, {2390, 700}, 17, 560);
     drawHungStar(c, {2150, 668}, 12, 560);
 }
 
-/// The gloom under the ledges, in which more mushrooms grow.
+/// Mist behind all three floors, with more mushrooms in it. It is paler than any rock and darker than Pindrel, so that
+/// the ledges and both his colours show against it.
 void drawUndergrowth(Canvas& c) {
-    drawGrove(c, 600, 900, 990, 150, .44, .3);
-    drawGrove(c, 1330, 1600, 990, 110, .44, .3);
-    const Shape bank = tufted(ridge({-20, 946, 1780, 620}, {.height = 34, .width = 170, .seed = 2}), 9, 9);
-    c.cut(bank, grey(.4), 0);
-    c.spray(bank, grey(.2), {0, 920}, {0, 1010}, .9);
-    drawGrove(c, 0, 1720, 1050, 120, .3, .36);
-    const Shape thicket = scalloped(ridge({-20, 1030, 2690, 540}, {.height = 44, .width = 130, .seed = 5}), 8, 26);
-    c.cut(thicket, grey(.13), 3);
-    c.rim(thicket, grey(.3), 12, .7, {-.3, -1});
-    drawGrove(c, 40, 1720, 1136, 130, .2, .3);
-    for (const double ground : {1310, 1490}) {
-        c.haze(box(-60, ground - 76, 2770, 110), grey(.33), 30, .9);
-        drawGrove(c, 0, 2660, ground, 170, .22, .16);
-        drawGrove(c, 30, 2660, ground + 6, 100, .15, .24);
+    drawGrove(c, 600, 900, 990, 150, .58, .24);
+    drawGrove(c, 1330, 1600, 990, 110, .58, .24);
+    const Shape bank = scalloped(ridge({-20, 966, 2690, 600}, {.height = 34, .width = 170, .seed = 2}), 12, 54);
+    c.cut(bank, grey(.84), 1);
+    c.spray(bank, grey(.68), {0, 950}, {0, 1060}, .9);
+    drawGrove(c, 800, 1400, 1070, 110, .7, .08);
+    const Shape nearerBank = scalloped(ridge({-20, 1056, 2690, 500}, {.height = 30, .width = 120, .seed = 7}), 12, 48);
+    c.cut(nearerBank, grey(.82), 1);
+    c.spray(nearerBank, grey(.68), {0, 1040}, {0, 1110}, .9);
+    drawGrove(c, 0, 860, 1120, 160, .56, .16);
+    drawGrove(c, 1440, 1720, 1120, 160, .56, .16);
+    for (const auto& [ground, tone] : {std::pair{1140., .8}, {1316., .74}, {1490., .68}}) {
+        if (ground > topLedgeY) drawGrove(c, 0, 2660, ground, 130, tone - .1, .1);
+        const Shape mist =
+            scalloped(ridge({-20, ground - 26, 2690, 500}, {.height = 40, .width = 150, .seed = ground}), 10, 44);
+        c.cut(mist, grey(tone + .04), 1);
+        c.spray(mist, grey(tone - .08), {0, ground - 50}, {0, ground + 40}, .95);
     }
 }
 
 void drawGiants(Canvas& c) {
     constexpr Toadstool giants[] = {
-        {{560, 1100}, 250, 230, -50, Cap::Funnel, .5},   {{690, 1130}, 660, 330, 60, Cap::Dome, .56},
-        {{800, 1130}, 250, 110, 26, Cap::Bell, .6},      {{1650, 1130}, 600, 170, -56, Cap::Bell, .5},
-        {{1560, 1130}, 270, 210, -50, Cap::Funnel, .52}, {{60, 980}, 130, 150, 20, Cap::Dome, .5},
-        {{390, 1030}, 90, 90, -10, Cap::Morel, .5}};
-    for (const Toadstool& giant : giants) {
-        drawToadstool(c, giant);
-        c.glow(giant.foot, 90, 150, grey(.1), .8);
-    }
+        {{560, 1080}, 230, 230, -50, Cap::Funnel, .36},  {{690, 1110}, 640, 330, 60, Cap::Dome, .42},
+        {{800, 1130}, 250, 110, 26, Cap::Bell, .36},     {{1650, 1130}, 600, 170, -56, Cap::Bell, .4},
+        {{1560, 1140}, 280, 210, -50, Cap::Funnel, .38}, {{60, 970}, 120, 150, 20, Cap::Dome, .5},
+        {{390, 1030}, 90, 90, -10, Cap::Morel, .4}};
+    for (const Toadstool& giant : giants) drawToadstool(c, giant);
 }
 
 void drawFlies(Canvas& c) {
@@ -135,6 +137,8 @@ void drawFlies(Canvas& c) {
                                          {{1340, 380}, 18.},
                                          {{1420, 120}, 14.}})
         drawHungStar(c, centre, radius, 0);
+    // The remote lands in front of this one.
+    c.tinted(black, .7, [&] { drawHungCloud(c, {1376, 1036}, 130, 590); });
     drawBat(c, {1480, 730}, 12, 580);
     drawBat(c, {930, 690}, -14, 570);
 }

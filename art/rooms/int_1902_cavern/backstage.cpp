@@ -41,8 +41,8 @@ void drawPaintPot(Canvas& c) {
 void drawShellFlat(Canvas& c) {
     for (const double lean : {-80, 80, -60, 60, -40, 40, -20, 20, 0}) {
         const Shape rib = path("M -4 0 L -24 -116 C -24 -146 24 -146 24 -116 L 4 0 Z").rotated(lean);
-        c.piece(rib, grey(.88), {.shade = grey(.55), .lift = 2});
-        c.line(polyline({polar(40, lean - 90), polar(122, lean - 90)}), grey(.6), 2);
+        c.piece(rib, grey(.13), {.shade = grey(.03), .lift = 2});
+        c.line(polyline({polar(40, lean - 90), polar(122, lean - 90)}), grey(.3), 2);
         c.cut(circle(polar(127, lean - 90), 3.5), white, 1);
     }
 }

@@ -16,6 +16,16 @@ namespace {
 
 constexpr double inShadow = .1;
 
+/// What stands at the back of a floor fades into the mist, and leaves black and white to the cast.
+void inMist(Canvas& c, const Canvas::Steps& draw) {
+    c.tinted(grey(.62), .5, draw);
+}
+
+/// The crew's things stand against the light.
+void backlit(Canvas& c, const Canvas::Steps& draw) {
+    c.tinted(black, .42, draw);
+}
+
 /// The way the machine rolls off, up to the left.
 Shape topPath() {
     return curve({{-40, 950},
@@ -55,36 +65,35 @@ Shape band(const Shape& line, double above, double below, double rough) {
 
 void drawLedge(Canvas& c, const Shape& path, int seed) {
     Dice dice(seed);
-    c.haze(band(path, -30, 66, 30), black, 16, .6);
-    drawCrag(c, band(path, 0, 30, 20), .3, 40);
+    drawCrag(c, band(path, 0, 30, 14), .13, 40);
     // Bosses of rock, each with its own beard of dripstones, break up the long edge.
     for (double along = dice.between(0, .03); along < 1; along += dice.between(.06, .11)) {
         const double half = dice.between(44, 90);
-        const double depth = dice.between(48, 68);
+        const double depth = dice.between(36, 52);
         c.at(path.pointAt(along), path.angleAt(along), 1, [&] {
             drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth * 1.15,
-                           .42);
-            drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .4, 40);
+                           .16);
+            drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .16, 40);
         });
     }
     const Shape top = band(path, 18, 13, 10);
-    c.cut(torn(top.moved({0, 4}), 2.5, 16), grey(.84), 4);
-    c.flat(top, grey(.62));
-    c.rim(top, grey(.24), 22, .8, {0, -1});
+    c.cut(torn(top.moved({0, 4}), 2.5, 16), grey(.97), 4);
+    c.flat(top, grey(.56));
+    c.rim(top, grey(.06), 11, 1, {0, -1});
     c.within(top, [&] {
         for (int mark = 0; mark < 170; ++mark) {
             const Point place = path.pointAt(dice.between(0, 1)) + Point{0, dice.spread(17)};
             if (mark % 4 == 0)
                 c.piece(oval(place, dice.between(3, 7), 2.6, .3), grey(.7), {.lift = 1});
             else
-                c.line(polyline({place, place + Point{dice.between(14, 44), dice.spread(1.5)}}), grey(.3), 1.8, .6);
+                c.line(polyline({place, place + Point{dice.between(14, 44), dice.spread(1.5)}}), grey(.26), 1.8, .6);
         }
     });
 }
 
 void drawPillar(Canvas& c, Point foot, double height, double width) {
     const Shape pillar = path("M -.8 0 C -.2 -.25 -.2 -.7 -.9 -1 H .9 C .3 -.7 .25 -.3 .8 0 Z");
-    drawCrag(c, torn(pillar.stretched(width, height).moved(foot), 4, 20), .3, 46);
+    inMist(c, [&] { drawCrag(c, torn(pillar.stretched(width, height).moved(foot), 4, 20), .42, 46); });
 }
 
 /// Where the rock gives out, the carpenter takes over.
@@ -92,16 +101,16 @@ void drawProp(Canvas& c, Point foot, double height) {
     c.at({foot}, [&] {
         for (const Shape& beam : {polyline({{-44, 0}, {44, -height}}), polyline({{44, 0}, {-44, -height}}),
                                   polyline({{-48, 0}, {-48, -height}}), polyline({{48, 0}, {48, -height}})})
-            wood(c, strip(beam, 11, 11), grey(.42), {.turn = 90});
+            wood(c, strip(beam, 11, 11), grey(.54), {.turn = 90});
         rivet(c, {0, -height / 2}, 3.5, grey(.7));
     });
 }
 
 void drawStageFloor(Canvas& c) {
     const Shape floor = box(-20, groundY - 28, 2690, 70);
-    boards(c, floor, grey(.52), {.pitch = 14, .seed = 2});
+    boards(c, floor, grey(.3), {.pitch = 14, .seed = 2});
     c.spray(floor, grey(.12), {0, groundY}, {0, groundY - 34}, .8);
-    c.cut(tufted(box(-20, groundY - 32, 2690, 5), 7, 9), grey(.2));
+    c.cut(tufted(box(-20, groundY - 32, 2690, 5), 7, 9), grey(.1));
     for (double x = 110; x < 2640; x += 196) drawFootlight(c, {x, 1541});
 }
 
@@ -109,20 +118,19 @@ void drawStageFloor(Canvas& c) {
 void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
     c.piece(tufted(oval(centre, radius, 7), 3, 8), grey(.16));
     c.at(centre + Point{label, 0}, -8, .8, [&] {
-        c.cut(box(-2, -30, 4, 30), grey(.7));
-        c.piece(box(-15, -52, 30, 26, 3), grey(.8));
+        c.cut(box(-2, -30, 4, 30), grey(.2));
+        c.piece(box(-15, -52, 30, 26, 3), grey(.96));
         c.flat(path("M -10 -38 C -10 -52 10 -52 10 -38 H 3 V -30 H -3 V -38 Z"), grey(.12));
     });
 }
 
 void drawWayUp(Canvas& c) {
-    c.glow({1270, 1460}, 200, 90, grey(.75), .6);
     drawTitleCard(c, {{1040, 1186}, -2, .62}, "UPPER CIRCLE");
     for (const Point foot : {Point{1122, 1494}, {1502, 1316}})
         c.at({foot}, [&] {
-            wood(c, box(-2.5, -46, 5, 46), grey(.55));
-            c.at({-20, -34}, -30, 1, [&] { c.cut(arrow(50, 10, 24), grey(.92)); });
-            rivet(c, {0, -45}, 2, grey(.3));
+            wood(c, box(-2.5, -46, 5, 46), grey(.25));
+            c.at({-20, -34}, -30, 1, [&] { c.cut(arrow(50, 10, 24), grey(.06)); });
+            rivet(c, {0, -45}, 2, grey(.8));
         });
 }
 
@@ -132,12 +140,12 @@ void drawTopLedge(Canvas& c) {
     drawPillar(c, {1930, 1316}, 120, 60);
     drawPillar(c, {2560, 1316}, 120, 70);
     drawProp(c, {2220, 1314}, 110);
-    drawSandbag(c, {1110, 1256}, 1160);
-    for (const Point root : {Point{300, 1000}, {870, 1126}, {1500, 1130}}) drawFern(c, root, 70, .36);
-    c.tinted(black, .34, [&] { c.at({{770, 1486}}, [&] { drawWaterfall(c, 290); }); });
+    inMist(c, [&] { drawSandbag(c, {1110, 1256}, 1160); });
+    for (const Point root : {Point{300, 1000}, {870, 1126}, {1500, 1130}}) drawFern(c, root, 70, .14);
+    inMist(c, [&] { c.at({{770, 1486}}, [&] { drawWaterfall(c, 290); }); });
     drawLedge(c, topPath(), 1);
     drawRoad(c);
-    c.cut(torn(strip(path("M 1606 1168 Q 1640 1194 1720 1195 H 2680"), 5, 6), 2), grey(.84), 3);
+    c.cut(torn(strip(path("M 1606 1168 Q 1640 1194 1720 1195 H 2680"), 5, 6), 2), grey(.97), 3);
     drawLaneCards(c);
 }
 
@@ -147,23 +155,23 @@ void drawMiddleLedge(Canvas& c) {
     drawPillar(c, {2400, 1490}, 140, 64);
     drawProp(c, {530, 1490}, 170);
     // What stops the dial.
-    drawCrag(c, torn(path("M 170 1250 Q 180 1130 250 1126 Q 296 1150 292 1200 L 330 1258 Z"), 4, 20), .45, 50);
-    for (const Point root : {Point{620, 1284}, {2120, 1312}}) drawFern(c, root, 60, .38);
+    drawCrag(c, torn(path("M 170 1250 Q 180 1130 250 1126 Q 296 1150 292 1200 L 330 1258 Z"), 4, 20), .2, 50);
+    for (const Point root : {Point{620, 1284}, {2120, 1312}}) drawFern(c, root, 60, .42);
     for (const Point root : {Point{90, 1216}, {1850, 1312}}) c.at(root, 0, .8, [&] { drawLampCaps(c); });
     drawLedge(c, middlePath(), 4);
-    c.at({920, 1305}, 3, .8, [&] { drawSnail(c); });
+    backlit(c, [&] { c.at({920, 1305}, 3, .8, [&] { drawSnail(c); }); });
     drawSeedbed(c, {1250, 1330}, 26, -54);
     drawSeedbed(c, {1646, 1334}, 52, 122);
 }
 
 void drawGround(Canvas& c) {
-    for (const Point root : {Point{600, 1484}, {1030, 1484}}) drawFern(c, root, 64, .36);
+    for (const Point root : {Point{600, 1484}, {1030, 1484}}) drawFern(c, root, 64, .42);
     c.at({{2100, 1484}}, [&] { drawShellFlat(c); });
     drawStageFloor(c);
-    c.at({672, 1496}, 0, .9, [&] { drawCamera(c); });
+    backlit(c, [&] { c.at({672, 1496}, 0, .9, [&] { drawCamera(c); }); });
     c.at({{860, 1492}}, [&] { drawPaintPot(c); });
     c.haze(oval({2100, groundY}, 120, 14), white, 8, .5);
-    c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); });
+    backlit(c, [&] { c.at({{1900, 1494}}, [&] { drawDirectorsChair(c); }); });
     drawTitleCard(c, {{2276, 1452}, -78, .9}, "THE END");
     drawWayUp(c);
 }

@@ -49,7 +49,7 @@ void pave(Canvas& c, int lane, int count, double tone) {
     constexpr int courses = 24;
     Dice dice(lane + 1);
     c.within(laneShape(lane), [&] {
-        c.fill(grey(tone * .7));
+        c.fill(grey(tone * .8));
         for (int course = 0; course < courses; ++course) {
             const double far = std::pow(course * 1. / courses, 1.7);
             const double near = std::pow((course + .9) / courses, 1.7);
@@ -60,24 +60,24 @@ void pave(Canvas& c, int lane, int count, double tone) {
                                                  inLane(lane, right, near), inLane(lane, left, near)},
                                                 count > 1 ? 9 : 1),
                                         far * 2.2);
-                const Colour colour = grey(tone * dice.between(.9, 1.1));
-                c.cut(slab, colour, 1);
-                if (count == 1) woodGrain(c, slab, grey(tone * .5), {.seed = course});
+                const Colour colour = grey(tone * dice.between(.96, 1.04));
+                c.flat(slab, colour);
+                if (count == 1) woodGrain(c, slab, grey(tone * .75), {.seed = course});
             }
         }
-        c.spray(laneShape(lane), grey(.88), {0, 1010}, {0, horizon - 10}, .85);
+        c.spray(laneShape(lane), grey(.92), {0, 1020}, {0, horizon - 10}, .85);
     });
 }
 
 void drawVerges(Canvas& c) {
     const Shape meadow = path("M 1690 838 H 2670 V 1196 H 1700 Q 1600 1180 1610 1130 Q 1690 940 1690 838 Z");
-    c.cut(tufted(meadow, 7, 10), grey(.26), 3);
-    c.spray(meadow, grey(.78), {0, 990}, {0, horizon - 10}, .85);
+    c.cut(tufted(meadow, 7, 10), grey(.44), 3);
+    c.spray(meadow, grey(.74), {0, 1000}, {0, horizon - 10}, .85);
     Dice dice(3);
     for (const Point root : dice.scatter({1620, 856, 1040, 336}, 900)) {
         if (!meadow.contains(root)) continue;
         c.at(root, dice.spread(12), .3 + progress(root.y, horizon, brink) * .8, [&] {
-            c.line("M -3 0 L -9 -12 M 0 0 L 0 -17 M 3 0 L 10 -11", grey(dice.pick({.12, .14, .44})), 2.6);
+            c.line("M -3 0 L -9 -12 M 0 0 L 0 -17 M 3 0 L 10 -11", grey(dice.pick({.24, .28, .62})), 2.6);
             if (!dice.chance(.09)) return;
             c.cut(scalloped(circle({0, -17}, 4.5), 2, 5), grey(.9), 1);
             c.flat(circle({0, -17}, 2), grey(.3));
@@ -97,7 +97,7 @@ void drawBank(Canvas& c) {
     const Shape bank = path(
         "M 1700 830 L 1716 880 L 1690 930 L 1700 990 L 1668 1040 L 1672 1090 L 1640 1128 L 1556 1132 "
         "L 1580 1070 L 1610 1040 L 1604 970 L 1640 920 L 1650 840 Z");
-    drawCrag(c, torn(bank, 5, 18), .26, 46);
+    drawCrag(c, torn(bank, 5, 18), .18, 46);
     drawFern(c, {1700, 930}, 40, .5);
     drawFern(c, {1668, 1046}, 54, .4);
     drawFern(c, {1600, 1134}, 64, .26);
@@ -105,10 +105,14 @@ void drawBank(Canvas& c) {
 
 void drawTunnel(Canvas& c) {
     drawToadstool(c, {{1790, 720}, 46, 74, -8, Cap::Dome, .42});
-    drawCrag(c, torn(path("M 1670 852 L 1680 720 Q 1760 670 1850 704 Q 1916 740 1926 838 Z"), 5, 22), .42, 44);
+    drawCrag(c, torn(path("M 1670 852 L 1680 720 Q 1760 670 1850 704 Q 1900 730 1906 838 Z"), 5, 22), .3, 44);
     const Shape arch = path("M 1812 840 V 796 C 1812 738 1892 738 1892 796 V 838");
     c.flat(tunnelMouth(), grey(.04));
-    c.within(tunnelMouth(), [&] { c.glow({1856, 836}, 50, 56, grey(.7), .8); });
+    // There is light at the end of it, against which the rider first shows.
+    c.within(tunnelMouth(), [&] {
+        for (const auto& [size, tone] : {std::pair{.88, .4}, {.76, .72}, {.62, .97}})
+            c.flat(tunnelMouth().scaled(size, {1848, 842}), grey(tone));
+    });
     for (int stone = 0; stone < 13; ++stone)
         c.at(arch.pointAt(.03 + stone * .078), arch.angleAt(.03 + stone * .078), 1,
              [&] { c.piece(box(-7.5, -14, 15, 14, 2), grey(.88), {.shade = grey(.4)}); });
@@ -134,12 +138,12 @@ Shape tunnelMouth() {
 
 void drawRoad(Canvas& c) {
     drawVerges(c);
-    pave(c, 0, 8, .52);
-    pave(c, 1, 1, .72);
+    pave(c, 0, 8, .72);
+    pave(c, 1, 1, .58);
     drawPothole(c);
     for (const int which : {0, 1, 2}) {
-        c.flat(strip(line(which), 3, 19), grey(.12));
-        c.cut(strip(line(which), 2, 12), white, 0);
+        c.flat(strip(line(which), 3, 17), grey(.46));
+        c.flat(strip(line(which), 2, 12), white);
     }
     drawTunnel(c);
     drawBank(c);

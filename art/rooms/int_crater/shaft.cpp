@@ -2,6 +2,7 @@
 
 #include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
+#include "rooms/int_crater/cheese_mine.hpp"
 #include "rooms/int_crater/finds.hpp"
 #include "rooms/int_crater/hatch.hpp"
 #include "rooms/moon/festoons.hpp"
@@ -19,6 +20,7 @@ namespace {
 constexpr double backOfFloor = 1372;
 constexpr Soil deepSoil{0x6c90c4, cobalt, navy};
 constexpr Soil unlitSoil{navy, 0x16224a, abyss};
+constexpr Colour pitchDark = 0x060818;
 
 /// The colour of the rock at a height: the Moon's dust at the top, and ever deeper blue.
 Colour rockAt(double y) {
@@ -26,10 +28,66 @@ Colour rockAt(double y) {
     return mix(Colour{0x44549c}, Colour{0x1c3468}, std::min(1., (y - 560) / 560));
 }
 
+/// A place on the far wall: `round` goes from -1 at its left to 1 at its right. The shaft narrows as it falls.
+Point onWall(double round, double depth) {
+    const double across = std::sin(round * 1.45);
+    return {620 + across * 440 * (1 - depth / 1150), 280 + 62 * across * across + depth};
+}
+
+/// Columns of rock in tiers, each tier further down and further in the dark. The right side catches the light.
+void drawColumns(Canvas& c) {
+    Dice dice(5);
+    for (const double reach : {560, 370, 215, 95}) {
+        const double gloom = reach / 640;
+        for (double round = -1; round < 1;) {
+            const double next = round + dice.between(.06, .13);
+            const double foot = reach * dice.between(.72, 1.25);
+            const double edge = mix(round, next, dice.between(.45, .7));
+            const Colour lit = mix(mix(violet, lavender, (round + 1) * dice.between(.36, .56)), navy, gloom * 1.1);
+            const Point tip = onWall(edge, foot + dice.between(14, 40));
+            const Shape column = torn(
+                polygon({onWall(round, -20), onWall(next, -20), onWall(next, foot), tip, onWall(round, foot)}), 2, 26);
+            c.cut(column, lit, 5);
+            c.flat(polygon({onWall(edge, -20), onWall(next, -20), onWall(next, foot), tip}), night, .34);
+            round = next;
+        }
+    }
+}
+
+/// The middle of the shaft, where the light from above has given out and the crystals' has not begun.
+void drawDarkness(Canvas& c) {
+    c.haze(polygon({{100, 330}, {330, 320}, {620, 720}, {100, 720}}), night, 16, .55);
+    for (const double top : {440, 490, 540, 590, 640}) {
+        const Shape depth = oval({620, 760}, 620 - (top - 440), 760 - top);
+        c.faded(.34, [&] { c.haze(depth, pitchDark, 34, 1); });
+    }
+}
+
+/// Each is smaller and dimmer than the last.
+void drawDepthMarks(Canvas& c) {
+    double gloom = .1;
+    for (const auto& [words, place] : {std::pair{"DEEP", Placement{{640, 372}, -4, .8}},
+                                       {"DEEPER", {{622, 452}, 5, .64}},
+                                       {"DEEPER STILL", {{632, 516}, -3, .52}},
+                                       {"OH DEAR", {{622, 564}, 6, .42}}}) {
+        c.tinted(night, gloom, [&] { drawNotice(c, place, words, butter, cocoa); });
+        gloom += .12;
+    }
+}
+
+/// Knocked off the rim, and still on their way.
+void drawFallingStones(Canvas& c) {
+    for (const auto& [stone, size] : {std::pair{Point{266, 446}, 9.}, {{290, 508}, 6.5}, {{304, 560}, 4.5}}) {
+        for (const double side : {-.5, .4})
+            c.line(polyline({stone + Point{side - 1.2, -6} * size, stone + Point{side, -1.6} * size}), dust, 1.6, .6);
+        c.piece(oval(stone, size, size * .8, .6), dust, {.shade = slate});
+    }
+}
+
 /// Beds of rock, each overhanging the next, that curve round the inside of the shaft.
 void drawFarWall(Canvas& c) {
     Dice dice(7);
-    for (double y = backOfFloor; y > 300; y -= dice.between(36, 70)) {
+    for (double y = backOfFloor; y > 800; y -= dice.between(36, 70)) {
         const double bow = mix(-50, 26, (y - 300) / 1100);
         std::vector<Point> edge;
         for (double x = 1060; x > -60; x -= dice.between(40, 90))
@@ -55,7 +113,7 @@ void drawFarWall(Canvas& c) {
 /// Clefts that run down through several beds, and step aside at each.
 void drawClefts(Canvas& c) {
     Dice dice(12);
-    for (Point at : {Point{330, 350}, {566, 330}, {900, 370}, {500, 700}, {350, 800}, {730, 1150}, {870, 900}}) {
+    for (Point at : {Point{350, 900}, {730, 1150}, {870, 900}}) {
         std::vector<Point> course;
         for (int step = 0; step < 7; ++step) {
             course.push_back(at);
@@ -86,19 +144,20 @@ void drawShelf(Canvas& c, double half, Colour rock) {
 }
 
 void drawShelves(Canvas& c) {
-    c.at({{420, 492}}, [&] {
-        drawShelf(c, 62, rockAt(480));
+    c.at({{450, 452}}, [&] {
+        drawShelf(c, 50, rockAt(420));
         drawLastHole(c);
     });
     c.at({{800, 716}}, [&] {
-        drawShelf(c, 78, rockAt(640));
+        c.glow({20, -30}, 130, 90, cobalt, .5);
+        drawShelf(c, 78, rockAt(900));
         drawMouseHouse(c);
     });
     c.at({{650, 900}}, [&] {
         drawShelf(c, 44, rockAt(760));
         c.at({0, -2}, 0, .5, [&] { drawCrystals(c, azure, 30); });
     });
-    for (const Point hole : {Point{850, 500}, {300, 1030}, {800, 990}}) c.at({hole}, [&] { drawLurker(c); });
+    for (const Point hole : {Point{800, 548}, {300, 1030}, {800, 990}}) c.at({hole}, [&] { drawLurker(c); });
 }
 
 void drawSurface(Canvas& c) {
@@ -112,13 +171,13 @@ void drawMouth(Canvas& c) {
     const Shape farRim = path("M 200 352 C 260 296 480 284 640 286 C 800 286 960 300 1050 340");
     const Shape mouth = path("M 200 352 C 260 296 480 284 640 286 C 800 286 960 300 1050 340 V 1550 H -20 V 352 Z");
     c.within(mouth, [&] {
-        c.fill(slate);
+        c.fill(abyss);
         drawFarWall(c);
         drawClefts(c);
-        c.faded(.5, [&] { drawCheese(c, torn(path("M 200 672 Q 600 610 980 660 V 708 Q 600 650 200 730 Z"), 4, 30)); });
-        c.haze(box(0, 640, 1024, 330), abyss, 70, .4);
         c.spray(mouth, abyss, {520, 0}, {140, 0}, .8);
         c.spray(mouth, abyss, {800, 0}, {1080, 0}, .6);
+        drawColumns(c);
+        drawDarkness(c);
     });
     c.piece(torn(strip(farRim, 16, 16, 4), 4, 20), dust, {.shade = slate, .lift = 4});
     for (const double along : {.2, .47, .66, .9}) drawRocks(c, farRim.pointAt(along), 18 + along * 16);
@@ -171,17 +230,20 @@ void drawRopeLadder(Canvas& c) {
     c.stroke(path("M -16 -4 Q -19 50 -15 104 l -4 8 m 4 -8 l 3 9 M 16 -4 Q 14 40 17 88"), biscuit.darker(.2), 2.6);
 }
 
+/// Carries the paraboot, which stands further out than the rim reaches.
+void drawDivingBoard(Canvas& c) {
+    wood(c, strip(polyline({{200, 404}, {268, 346}}), 8, 7), walnut, {.turn = -40});
+    wood(c, box(130, 334, 170, 13, 5), oak, {.lift = 4});
+    for (const double x : {142, 158}) rivet(c, {x, 340}, 2.6, iron);
+}
+
 void drawWarning(Canvas& c) {
     wood(c, box(-3, -84, 6, 84), walnut);
     drawNotice(c, {{0, -84}, -3, .85}, "MIND\nTHE STEP", butter, cocoa);
 }
 
 void drawFloor(Canvas& c) {
-    for (const auto& [foot, height] : {std::pair{Point{214, 1390}, 190.},
-                                       {{272, 1390}, 110.},
-                                       {{828, 1390}, 130.},
-
-                                       {{420, 1390}, 60.}}) {
+    for (const auto& [foot, height] : {std::pair{Point{214, 1390}, 190.}, {{828, 1390}, 130.}}) {
         const Shape spire = path("M -.3 0 Q -.12 -.3 -.1 -.6 L -.02 -1 L .06 -.9 Q .1 -.3 .32 0 Z");
         c.piece(torn(spire.scaled(height).moved(foot), 3), 0x2c4c8c, {.shade = abyss, .strength = .8, .lift = 4});
     }
@@ -198,21 +260,31 @@ void drawFloor(Canvas& c) {
     c.flat(lettering("GO AWAY", {}, {.size = 19, .face = Face::Black}).stretched(1, .7).moved({794, 1441}), peat);
 }
 
+/// It shows only low down, where there is dust in the air.
 void drawMoonbeam(Canvas& c) {
-    c.faded(.5, [&] {
-        c.haze(polygon({{380, 310}, {640, 300}, {810, 1430}, {400, 1430}}), ice, 34, .42);
-        c.haze(polygon({{430, 310}, {480, 310}, {560, 1430}, {470, 1430}}), snow, 10, .22);
-        c.haze(polygon({{560, 300}, {590, 300}, {740, 1430}, {680, 1430}}), snow, 8, .22);
-    });
+    for (const double top : {800, 920, 1040}) {
+        c.faded(.2, [&] {
+            c.haze(polygon({{430, top}, {660, top}, {810, 1430}, {400, 1430}}), ice, 44, .5);
+            c.haze(polygon({{480, top}, {500, top}, {560, 1430}, {470, 1430}}), snow, 10, .26);
+            c.haze(polygon({{610, top}, {624, top}, {740, 1430}, {680, 1430}}), snow, 8, .26);
+        });
+    }
     Dice dice(4);
-    for (const Point mote : dice.scatter({420, 380, 320, 1000}, 90))
+    for (const Point mote : dice.scatter({420, 780, 320, 600}, 60))
         c.flat(circle(mote, dice.between(.8, 2.2)).exact(), ice, dice.between(.4, .9));
+}
+
+/// All the astronaut's earlier shots.
+void drawLostBalls(Canvas& c) {
+    for (const Point ball : {Point{226, 1462}, {243, 1468}, {300, 1506}, {486, 1452}, {452, 1514}, {690, 1478}}) {
+        c.shadow(ball + Point{3, 5}, 9, 2.5);
+        c.piece(circle(ball, 6).exact(), ice, {.shade = cobalt, .lift = 1});
+    }
 }
 
 void drawCrystalBeds(Canvas& c) {
     constexpr Placement beds[] = {{{236, 634}, 24, .6},  {{268, 874}, 20, .8},   {{924, 580}, -26, .62},
-                                  {{908, 856}, -44, .7}, {{146, 1160}, 60, .62}, {{176, 1412}, 10, 1.2},
-                                  {{330, 1398}, -4, .5}};
+                                  {{908, 856}, -44, .7}, {{146, 1160}, 60, .62}, {{176, 1412}, 10, 1.2}};
     int seed = 0;
     for (const Placement& bed : beds)
         c.at(bed, [&] {
@@ -227,15 +299,19 @@ void draw(Canvas& c) {
     drawSurface(c);
     drawMouth(c);
     c.faded(.8, [&] { c.at({470, 1122}, -4, 1, [&] { drawFossilDog(c); }); });
-    c.faded(.6, [&] { c.at({{670, 530}}, [&] { drawAmmonite(c, 26); }); });
+    drawDepthMarks(c);
     drawShelves(c);
     c.at({770, 294}, 0, .9, [&] { drawRopeLadder(c); });
-    c.at({290, 312}, 7, 1, [&] { drawWarning(c); });
+    c.at({372, 300}, 7, 1, [&] { drawWarning(c); });
     drawFloor(c);
     drawMoonbeam(c);
+    c.tinted(navy, .3, [&] { c.at({{350, 1384}}, [&] { cheese_mine::draw(c); }); });
     drawCrystalBeds(c);
     drawLeftCliff(c);
     drawRightCliff(c);
+    drawDivingBoard(c);
+    drawFallingStones(c);
+    drawLostBalls(c);
     drawRocks(c, {130, 1444}, 70, deepSoil);
     c.at({84, 1440}, -6, 1.1, [&] { drawCrystals(c, azure, 12); });
     crater_hatch::drawTube(c);

@@ -121,6 +121,27 @@ void drawLampHolder(Canvas& c) {
     c.cut(box(88, 180, 96, 5, 2), jade, 1);
 }
 
+/// The picture hangs low under its canopy, so that a wide screen still shows the face. Its foot is on (0, 0).
+void drawPortraitInState(Canvas& c) {
+    constexpr double scale = .28;
+    const Rect frame =
+        Rect::around({0, -ancestorArea.height * scale / 2}, ancestorArea.width * scale, ancestorArea.height * scale);
+    c.cut(box(-62, -160, 124, 156), wine, 6);
+    c.bothSides(0, [&] {
+        const Shape drape =
+            path("M 20 -162 H 70 Q 74 -100 66 -62 Q 74 -30 72 2 L 52 -2 Q 58 -30 58 -62 Q 50 -130 20 -162 Z");
+        c.piece(drape, red, {.shade = wine, .lift = 4});
+        c.line("M 46 -156 Q 62 -110 62 -64 L 62 -6", wine, 2.4);
+        c.cut(box(54, -66, 16, 6, 2), gold, 1);
+    });
+    c.cut(box(frame.grown(-1)), bronze, 5);
+    c.at(frame.topLeft(), 0, scale, [&] { drawAncestor(c); });
+    c.piece(scalloped(path("M -70 -152 Q -66 -184 0 -190 Q 66 -184 70 -152 Z"), 3, 14), red,
+            {.shade = wine, .lift = 4});
+    c.dashes(path("M -68 -152 H 68"), gold, 8, 2.5, 2);
+    c.cut(motif::bone(40).moved({0, -172}), gold, 1);
+}
+
 void drawDartboard(Canvas& c) {
     double radius = 62;
     for (const Colour band : {peat, pine, parchment, brick, parchment}) {
@@ -286,8 +307,7 @@ void drawDen(Canvas& c) {
     c.glow(denBulb + Point{0, 20}, 170, 150, gold, .7);
     c.glow(denBulb, 80, 80, butter, .95);
     drawLampHolder(c);
-    c.cut(box(portrait.grown(-1)), bronze, 7);
-    c.at(portrait.topLeft(), 0, portrait.width / ancestorArea.width, [&] { drawAncestor(c); });
+    c.at({portrait.at(.5, 1)}, [&] { drawPortraitInState(c); });
     drawWayOut(c);
     put(c, drawMirrorStand, denMirror.centre());
 }

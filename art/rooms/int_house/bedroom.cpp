@@ -25,6 +25,41 @@ void hangStarryPaper(Canvas& c) {
     });
 }
 
+void drawPaintedTree(Canvas& c) {
+    c.flat(path("M -15 0 Q -5 -30 -8 -76 H 8 L 8 -58 L 40 -68 L 41 -62 L 8 -48 Q 7 -20 17 0 Z"), oak);
+    for (const Point clump : {Point{-30, -88}, {24, -98}, {-4, -116}})
+        c.flat(scalloped(oval(clump, 33, 23), 4, 15), clump.y < -100 ? sage : grass);
+    c.flat(motif::squirrel().scaled(.26).moved({46, -77}), rust);
+}
+
+void drawPaintedPup(Canvas& c) {
+    c.line("M -16 -14 L -34 -4 M -13 -13 L -22 0 M 12 -14 L 32 -8 M 10 -13 L 22 -1 M -20 -22 Q -32 -26 -31 -38", snow,
+           6);
+    c.flat(oval({0, -19}, 23, 9).with(circle({21, -33}, 10)).with(oval({32, -32}, 11, 5.5)), snow);
+    c.flat(oval({-6, -23}, 10, 5), rust);
+    c.flat(oval({9, -38}, 11, 4.5), cocoa);
+    c.flat(circle({43, -34}, 3).with(circle({25, -36}, 1.6)).exact(), cocoa);
+}
+
+/// His life's work, painted round the foot of the wall. Only the faint rainbow is where the menu is written, on either
+/// shape of screen.
+void drawMural(Canvas& c) {
+    double radius = 218;
+    for (const Colour band : {coral, gold, grass, azure}) {
+        c.flat(strip(arc({pendant.x, 510}, radius, 180, 360), 19, 19), band, .2);
+        radius -= 20;
+    }
+    c.flat(path("M 2950 540 V 500 Q 3090 452 3230 500 Q 3400 430 3600 486 V 540 Z"), mint, .8);
+    c.flat(path("M 2950 540 V 498 Q 3060 482 3190 504 Q 3330 522 3600 496 V 540 Z"), sage);
+    put(c, drawPaintedTree, {3040, 520}, 0, .68);
+    c.at({.at = {3104, 522}, .turn = 8, .scale = .7, .mirror = true}, [&] { drawPaintedPup(c); });
+    c.dashes(path("M 3134 514 Q 3180 492 3220 518 Q 3266 492 3310 518 Q 3356 492 3400 518"), clay, 2, 5, 6);
+    for (const Point cloud : {Point{3428, 456}, {3500, 358}}) c.flat(scalloped(oval(cloud, 27, 8), 5, 17), white);
+    Dice dice(5);
+    for (const Point daisy : dice.scatter({2990, 510, 560, 10}, 22))
+        c.flat(scalloped(circle(daisy, 3), 1.5, 4), dice.pick({snow, coral}));
+}
+
 void drawCanopiedWindow(Canvas& c) {
     const double middle = window.centre().x;
 
@@ -189,6 +224,7 @@ void paperBedroom(Canvas& c) {
     c.haze(pool.scaled(1.1, {pendant.x, 460}), butter, 50, .6);
     for (const double spread : {1., .9, .78, .6}) c.flat(pool.stretched(spread, 1, pendant), 0xfff0c8, .4);
     c.within(pool, [&] { c.faded(.13, [&] { hangStarryPaper(c); }); });
+    c.faded(.8, [&] { drawMural(c); });
 }
 
 void furnishBedroom(Canvas& c) {

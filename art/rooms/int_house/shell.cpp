@@ -1,5 +1,6 @@
 #include "rooms/int_house/shell.hpp"
 
+#include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
 
 namespace art::indoors {
@@ -9,22 +10,71 @@ using namespace palette;
 namespace {
 
 constexpr double ceilingY = 62;
-constexpr Colour panelling = 0x27786f;
 
-void drawWainscot(Canvas& c, Rect house) {
-    c.cut(box(-8, dadoY, house.width + 16, floorY - dadoY), panelling);
+void drawPanels(Canvas& c, Rect wall, Colour paint) {
     Dice dice(3);
-    for (double x = 8; x < house.width; x += 104) {
+    for (double x = wall.x + 8; x < wall.right(); x += 104) {
         const Rect panel{x, dadoY + 30 + dice.spread(1.5), 84, 104};
         const Shape sunk = box(panel, 7).rotated(dice.spread(.8), panel.centre());
-        c.flat(sunk, panelling.darker(.14));
-        c.rim(sunk, spruce, 8, .7, {-.6, -.8});
-        c.piece(box(panel.grown(-11), 4), panelling.lighter(dice.between(0, .07)), {.strength = .35, .lift = 1});
+        c.flat(sunk, paint.darker(.14));
+        c.rim(sunk, paint.darker(.55), 8, .7, {-.6, -.8});
+        c.piece(box(panel.grown(-11), 4), paint.lighter(dice.between(0, .07)), {.strength = .35, .lift = 1});
     }
-    woodGrain(c, box(0, dadoY, house.width, floorY - dadoY), spruce, {.turn = 90, .alpha = .45});
-    c.piece(box(-8, floorY - 22, house.width + 16, 24), pine, {.from = Point{0, floorY - 22}, .to = Point{0, floorY}});
-    c.cut(box(-8, dadoY - 6, house.width + 16, 15), teal, 4);
-    c.cut(box(-8, dadoY - 9, house.width + 16, 6), jade, 1);
+    woodGrain(c, box(wall), paint.darker(.55), {.turn = 90, .alpha = .45});
+}
+
+void drawPlanks(Canvas& c, Rect wall, Colour paint) {
+    boards(c, box(wall), paint, {.pitch = 30, .turn = 90});
+}
+
+/// Padded and buttoned, like the furniture.
+void drawQuilting(Canvas& c, Rect wall, Colour paint) {
+    constexpr double pitch = 58;
+    const Shape cushion = rounded({{0, -37}, {pitch / 2, 0}, {0, 37}, {-pitch / 2, 0}}, 4);
+    for (int row = 0; row < 6; ++row) {
+        for (double x = wall.x + row % 2 * pitch / 2; x < wall.right() + pitch; x += pitch) {
+            const Point centre{x, wall.y + 37 * row};
+            c.piece(cushion.moved(centre), paint.lighter(.06), {.lift = 1});
+            rivet(c, centre - Point{0, 37}, 3, bronze);
+        }
+    }
+}
+
+/// Glazed, for muddy paws, with a print on one here and there.
+void drawTiles(Canvas& c, Rect wall, Colour glaze) {
+    constexpr double side = 35;
+    Dice dice(9);
+    c.fill(glaze.darker(.45));
+    for (double y = wall.y + 8; y < wall.bottom(); y += side) {
+        for (double x = wall.x; x < wall.right(); x += side) {
+            const Rect tile = Rect{x, y, side, side}.grown(-1.2);
+            c.flat(box(tile, 3), glaze.lighter(dice.between(0, .12)));
+            c.line(polyline({tile.at(.14, .5), tile.at(.16, .16), tile.at(.5, .14)}), glaze.lighter(.4), 2, .6);
+            if (dice.chance(.1)) c.flat(motif::pawPrint(17).moved(tile.centre()), glaze.lighter(.35));
+        }
+    }
+}
+
+struct Wainscot {
+    double left;
+    double right;
+    Colour paint;
+    void (*draw)(Canvas&, Rect, Colour);
+};
+constexpr Wainscot wainscots[] = {{-8, 1300, 0x35507e, drawPlanks},
+                                  {1300, 2545, 0x5c3466, drawQuilting},
+                                  {2545, 3600, 0x27786f, drawPanels},
+                                  {3600, 5008, 0x2c5c48, drawTiles}};
+
+void drawWainscot(Canvas& c, const Wainscot& wainscot) {
+    const Rect wall{wainscot.left, dadoY, wainscot.right - wainscot.left, floorY - dadoY};
+    const Colour paint = wainscot.paint;
+    c.cut(box(wall), paint);
+    c.within(box(wall), [&] { wainscot.draw(c, wall, paint); });
+    c.piece(box(wall.x, floorY - 22, wall.width, 24), paint.darker(.18),
+            {.from = Point{0, floorY - 22}, .to = Point{0, floorY}});
+    c.cut(box(wall.x, dadoY - 6, wall.width, 15), paint.lighter(.14), 4);
+    c.cut(box(wall.x, dadoY - 9, wall.width, 6), paint.lighter(.36), 1);
 }
 
 void drawCeiling(Canvas& c, Rect house) {
@@ -51,7 +101,7 @@ void drawWoodwork(Canvas& c, Rect house) {
     const Shape floor = box(-8, floorY, house.width + 16, house.height - floorY + 8);
     boards(c, floor, 0xc0834c, {.pitch = 18});
     c.spray(floor, peat, {0, floorY + 26}, {0, floorY}, .6);
-    drawWainscot(c, house);
+    for (const Wainscot& wainscot : wainscots) drawWainscot(c, wainscot);
     drawCeiling(c, house);
 }
 

@@ -11,7 +11,8 @@ constexpr double floorY = 700;  ///< Where the wall meets the boards.
 
 /// Papers the wall between two posts, above the dado.
 void hangWallpaper(Canvas& c, double left, double right, Colour colour, double pitch, const Canvas::Steps& motif);
-/// The wainscot, floor and ceiling, from end to end. The dark wainscot is what makes a cream dog stand out.
+/// The wainscot, floor and ceiling, from end to end. Each room has its own wainscot, and all are dark, so that a
+/// cream dog stands out.
 void drawWoodwork(Canvas& c, Rect house);
 /// A timber post with its braces, between two rooms.
 void drawPost(Canvas& c, double x);

@@ -124,10 +124,6 @@ void drawStage(Canvas& c) {
     metal(c, box(-10, frontOfStage - 3, 1044, 6), brass);
 }
 
-SquirrelLook guest(int seat) {
-    return {furs[seat * 3 % std::size(furs)], suits[seat % std::size(suits)], false};
-}
-
 void drawPartyHat(Canvas& c, Colour colour) {
     const Shape cone = polygon({{-11, 0}, {0, -34}, {11, 0}});
     c.piece(cone, colour);
@@ -196,6 +192,10 @@ void drawBox(Canvas& c) {
 }
 
 }  // namespace
+
+SquirrelLook guest(int seat) {
+    return {furs[seat * 3 % std::size(furs)], suits[seat % std::size(suits)], false};
+}
 
 void drawRoom(Canvas& c, Occasion occasion) {
     drawTrunk(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cast/squirrel.hpp"
 #include "kit/paint/canvas.hpp"
 
 /// The lecture hall in the hollow of the party tree. Its parts are listed from the back to the front.
@@ -13,6 +14,9 @@ constexpr Point speakerPlace{917, 721};
 
 /// The curtains stay shut behind the screen until the unveiling.
 enum class Occasion { Lecture, Unveiling };
+
+/// Who has which seat.
+SquirrelLook guest(int seat);
 
 /// The walls, the stage and the decorations.
 void drawRoom(Canvas& c, Occasion occasion = Occasion::Lecture);

@@ -44,6 +44,12 @@ void drawArrow(Canvas& c, const Shape& along) {
     c.at(along.pointAt(1), along.angleAt(.95), 1, [&] { c.cut(polygon({{8, 0}, {-20, -17}, {-20, 17}}), red); });
 }
 
+void drawWoof(Canvas& c, double side) {
+    const Shape tail = polygon({{14 * side, 18}, {44 * side, 44}, {34 * side, 14}});
+    c.cut(scalloped(oval({}, 56, 24), 4, 18).with(tail), snow);
+    c.flat(lettering("WOOF!", {}, {.size = 24, .face = Face::Black, .jitter = .8}), velvet);
+}
+
 void drawEighth(Canvas& c) {
     drawSlide(c, 8, "THE OTHER WAY ROUND", gold, [&] {
         drawRays(c, {130, 250}, butter, .7);
@@ -62,10 +68,7 @@ void drawEighth(Canvas& c) {
         c.at({160, 296}, 6, 1.15, [&] { drawVizeruvorid(c, chasing); });
         for (const double y : {216, 240, 264}) c.line(polyline({{24, y + 22}, {70, y + 14}}), cocoa, 4);
         drawArrow(c, path("M 226 280 Q 300 284 312 226"));
-        c.at({96, 106}, -9, 1, [&] {
-            c.cut(scalloped(oval({}, 56, 24), 4, 18).with(polygon({{14, 18}, {44, 44}, {34, 14}})), snow);
-            c.flat(lettering("WOOF!", {}, {.size = 24, .face = Face::Black, .jitter = .8}), velvet);
-        });
+        c.at({96, 106}, -9, 1, [&] { drawWoof(c, 1); });
     });
 }
 

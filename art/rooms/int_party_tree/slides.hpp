@@ -20,6 +20,8 @@ void drawRays(Canvas& c, Point centre, Colour colour, double alpha);
 void drawChaseTree(Canvas& c);
 /// A fat red arrow that ends at the end of `along`.
 void drawArrow(Canvas& c, const Shape& along);
+/// A balloon about (0, 0), whose tail points down to the right, or with a `side` of -1 to the left.
+void drawWoof(Canvas& c, double side);
 
 /// The squirrel chases the dog.
 void drawEighth(Canvas& c);
