@@ -128,6 +128,7 @@ void Painter::begin(const engine::DrawList& list, const engine::StageConfig& sta
         const auto* image = imageOf(command);
         if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
     }
+    library_.startDecoding();
 }
 
 void Painter::drawAll(Commands commands) {

@@ -16,7 +16,10 @@ bool areSmall(std::span<const engine::Rect> areas, engine::Size stage) {
 }  // namespace
 
 bool Presenter::show(engine::DrawList list, const engine::StageConfig& stage) {
-    if (list == shown_) return false;
+    if (list == shown_) {
+        library_.startDecoding();
+        return false;
+    }
     const auto changes = shown_ ? changedAreas(*shown_, list) : std::nullopt;
     // The old list goes first, and with it the pictures of a scene that has ended.
     shown_ = std::move(list);

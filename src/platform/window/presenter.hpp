@@ -15,7 +15,8 @@ class Presenter {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Presenter(const Window& window, MediaLibrary& library) : window_(window), painter_(window.renderer(), library) {}
+    Presenter(const Window& window, MediaLibrary& library)
+        : window_(window), library_(library), painter_(window.renderer(), library) {}
 
     /// Says whether it had to paint.
     bool show(engine::DrawList list, const engine::StageConfig& stage);
@@ -31,6 +32,7 @@ private:
     bool paintThroughCopy(std::span<const engine::Rect> changes, const engine::StageConfig& stage);
 
     const Window& window_;
+    MediaLibrary& library_;
     Painter painter_;
     std::optional<engine::DrawList> shown_;
     TextureHandle copy_;
