@@ -23,7 +23,7 @@ bool Presenter::show(engine::DrawList list, const engine::StageConfig& stage) {
     const auto changes = shown_ ? changedAreas(*shown_, list) : std::nullopt;
     // The old list goes first, and with it the pictures of a scene that has ended.
     shown_ = std::move(list);
-    isCopyCurrent_ = changes && areSmall(*changes, stage.size) && paintThroughCopy(*changes, stage);
+    isCopyCurrent_ = changes && areSmall(*changes, stage.size) && paintThroughCopy(*shown_, stage, *changes);
     if (!isCopyCurrent_) painter_.paint(*shown_, stage);
     SDL_RenderPresent(window_.renderer());
     ++paintings_;
@@ -40,7 +40,8 @@ void Presenter::prepareUntil(Clock::time_point deadline) {
     if (shown_ && Clock::now() + uploadTime < deadline) painter_.prepareOne(*shown_);
 }
 
-bool Presenter::paintThroughCopy(std::span<const engine::Rect> changes, const engine::StageConfig& stage) {
+bool Presenter::paintThroughCopy(const engine::DrawList& list, const engine::StageConfig& stage,
+                                 std::span<const engine::Rect> changes) {
     SDL_Renderer* renderer = window_.renderer();
     if (!copy_) {
         const auto [width, height] = window_.pixels();
@@ -48,7 +49,7 @@ bool Presenter::paintThroughCopy(std::span<const engine::Rect> changes, const en
                                       static_cast<int>(width), static_cast<int>(height)));
     }
     if (!copy_ || SDL_SetRenderTarget(renderer, copy_.get()) != 0) return false;
-    isCopyCurrent_ ? painter_.touchUp(*shown_, stage, changes) : painter_.paint(*shown_, stage);
+    isCopyCurrent_ ? painter_.touchUp(list, stage, changes) : painter_.paint(list, stage);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, copy_.get(), nullptr, nullptr);

@@ -29,7 +29,8 @@ public:
 
 private:
     /// False if the renderer cannot keep a copy.
-    bool paintThroughCopy(std::span<const engine::Rect> changes, const engine::StageConfig& stage);
+    bool paintThroughCopy(const engine::DrawList& list, const engine::StageConfig& stage,
+                          std::span<const engine::Rect> changes);
 
     const Window& window_;
     MediaLibrary& library_;
