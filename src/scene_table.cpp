@@ -24,8 +24,20 @@
 
 namespace pindrel {
 
+namespace {
+
+/// The other items' pictures are decoded before their fade-in has shown anything.
+void prefetchOverlay(Game& game, Owner& asker, SceneId id) {
+    if (id == SceneId::BowTying) BowTying::prefetch(game, asker);
+    if (id == SceneId::RemoteOverlay) RemoteOverlay::prefetch(game, asker);
+}
+
+}  // namespace
+
 Scene& makeScene(Game& game, Group& layer, SceneId id, const SceneParams& params) {
-    const auto itemHandlers = [&game](Inventory& inventory) { return std::make_unique<ItemTouch>(game, inventory); };
+    const auto itemHandlers = [&game](Inventory& inventory) {
+        return std::make_unique<ItemTouch>(game, inventory, prefetchOverlay);
+    };
     switch (id) {
         case SceneId::OpeningSlides: return layer.add<OpeningSlides>(game);
         case SceneId::EndCredits: return layer.add<EndCredits>(game);

@@ -5,8 +5,8 @@
 namespace pindrel {
 
 GiantCrat::GiantCrat(VeskEngine& game)
-    : SheetSprite(game, "C-Anim-Blink_01",
-                  {once("blink_01", "1", {.time = 5000ms}), once("blink_02", "1-2x2", {.sheet = "C-Anim-Blink_02"})}) {
+    : SheetSprite(game, sheets[0],
+                  {once("blink_01", "1", {.time = 5000ms}), once("blink_02", "1-2x2", {.sheet = sheets[1]})}) {
     keepWatch();
 }
 

@@ -11,6 +11,8 @@ class GiantCrat : public SheetSprite {
 public:
     explicit GiantCrat(VeskEngine& game);
 
+    static constexpr std::array sheets{"C-Anim-Blink_01", "C-Anim-Blink_02"};
+
 private:
     Script keepWatch();
 };

@@ -40,7 +40,7 @@ constexpr int secondsUntilIdle = 10;
 
 Hero::Hero(VeskEngine& game, Look look)
     : Group(game.engine.context), game_(game), isDark_(look == Look::Dark), showsCostume_(look != Look::Monochrome) {
-    Sheet sheet = getSheet("P-Anim-Standard");
+    Sheet sheet = getSheet(standardSheet);
     if (look == Look::Monochrome) sheet.image = getSheet("P-Anim-Standard_B&W").image;
     body_ = {&add<Sprite>(context(), sheet, bodySequences()), &addCostume(Costume::Mustache),
              &addCostume(Costume::BowTie)};

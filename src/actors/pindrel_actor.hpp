@@ -24,6 +24,7 @@ class Hero : public Group {
 public:
     Hero(VeskEngine& game, Look look);
 
+    static constexpr const char* standardSheet = "P-Anim-Standard";
     static constexpr double stdWidth = 202;
     static constexpr double halfWidth = stdWidth / 2;
 

@@ -37,7 +37,8 @@ Script mustacheGag(Hero& hero, Game& game, Ref<Inventory> inventory) {
 
 }  // namespace
 
-ItemTouch::ItemTouch(Game& game, Inventory& inventory) : Owner(game.scheduler()), game_(game), inventory_(inventory) {
+ItemTouch::ItemTouch(Game& game, Inventory& inventory, Prefetch prefetch)
+    : Owner(game.scheduler()), game_(game), inventory_(inventory), prefetch_(prefetch) {
     inventory.openWait().watch([this](bool) {
         retire();
         for (ItemDrag& drag : drags_) drag.retire();
@@ -79,6 +80,7 @@ bool ItemTouch::takesTouches() const {
 }
 
 Script ItemTouch::openOverlay(SceneId overlay) {
+    prefetch_(game_, *this, overlay);
     co_await inventory_.tempHide();
     game_.showOverlay(overlay);
 }

@@ -9,7 +9,10 @@ namespace pindrel {
 /// other, onto the hero, or onto something in the room. It lives and ends with one showing of the inventory.
 class ItemTouch : public Inventory::Handlers, public Owner {
 public:
-    ItemTouch(Game& game, Inventory& inventory);
+    /// Asks ahead, on an owner's behalf, for the pictures with which an overlay opens.
+    using Prefetch = void (*)(Game&, Owner&, SceneId);
+
+    ItemTouch(Game& game, Inventory& inventory, Prefetch prefetch);
 
     [[nodiscard]] bool isInUse(Item item) const override;
     void attach(ItemRow& row) override;
@@ -35,6 +38,7 @@ private:
 
     Game& game_;
     Inventory& inventory_;
+    Prefetch prefetch_;
     std::list<ItemDrag> drags_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/desktop.hpp"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "platform/system/console_host.hpp"
 #include "platform/system/document_folder.hpp"
 #include "platform/system/files.hpp"
+#include "platform/system/heap.hpp"
 #include "platform/window/game_loop.hpp"
 
 namespace platform {
@@ -78,23 +78,13 @@ fs::path documentsFolder(const DesktopOptions& options) {
     return folder.get();
 }
 
-/// Memory fresh from the system costs several times more to fill than a texture does to upload. So all threads share
-/// one heap that keeps what is freed, and each room's pictures take the place of the last room's.
-void recycleLargeBlocks() {
-#ifdef __GLIBC__
-    constexpr int megabyte = 1 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
-    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
-#endif
-}
-
 }  // namespace
 
 struct Desktop::Parts {
     explicit Parts(const DesktopOptions& options)
         : assets(options.assets, console), window(openWindow(options)), documents(documentsFolder(options)) {}
 
+    std::jthread heapWarmer = warmHeap();
     ConsoleHost console;
     AssetTree assets;
     Video video{Video::Output::Display};

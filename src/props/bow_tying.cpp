@@ -20,6 +20,10 @@ BowTying::BowTying(Game& shared)
     enterState(flatPaper);
 }
 
+void BowTying::prefetch(Game& game, Owner& asker) {
+    game.engine.context.prefetch(asker, statePicture(flatPaper));
+}
+
 void BowTying::swipe(const Touch& touch) {
     if (!touch.moved()) return;
     const Fold* made = findFold(state_, touch, game.deviceInfo.stage.size, game.deviceInfo.hasCursor);

@@ -10,6 +10,9 @@ class BowTying : public Overlay {
 public:
     explicit BowTying(Game& shared);
 
+    /// Asks ahead for the pictures with which it opens.
+    static void prefetch(Game& game, Owner& asker);
+
 private:
     [[nodiscard]] bool mayClose() const override { return !isBusy(); }
     void leave() override { busy_ = unfoldAndGo(); }

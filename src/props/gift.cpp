@@ -28,6 +28,10 @@ Gift::Gift(Game& shared)
     hover(button_);
 }
 
+void Gift::prefetch(Game& game, Owner& asker) {
+    for (const char* box : {"Closed", "Open"}) game.engine.context.prefetch(asker, picture(box));
+}
+
 void Gift::didShow() {
     Overlay::didShow();
     openBox_.isVisible = true;

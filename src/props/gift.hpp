@@ -17,6 +17,9 @@ class Gift : public Overlay {
 public:
     explicit Gift(Game& shared);
 
+    /// Asks ahead for the pictures with which it opens.
+    static void prefetch(Game& game, Owner& asker);
+
 private:
     void didShow() override;
     void leave() override { fadeAway(); }

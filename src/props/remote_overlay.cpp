@@ -4,16 +4,26 @@
 
 namespace pindrel {
 
+namespace {
+
+constexpr const char* casePicture = "images/overlays/remote/Remote_BG.png";
+
+}  // namespace
+
 RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared) {
     constexpr Size buttonSize{258, 258};
     Group& remote = addFittedGroup();
-    remote.addImage("images/overlays/remote/Remote_BG.png", {}, fullStage);
+    remote.addImage(casePicture, {}, fullStage);
     Circle& button = remote.addHotspot({}, buttonSize.width / 2);
     pressedButton_ = hidden(remote.addImage("images/overlays/remote/Remote_Button02.png", {}, buttonSize));
     litButton_ = hidden(remote.addImage("images/overlays/remote/Remote_Button03.png", {}, buttonSize));
     game.onDrag(
         button, [this](const Touch& touch) { touchButton(touch); }, [this] { return isOpen(); });
     hover(button);
+}
+
+void RemoteOverlay::prefetch(Game& game, Owner& asker) {
+    game.engine.context.prefetch(asker, casePicture);
 }
 
 void RemoteOverlay::touchButton(const Touch& touch) {

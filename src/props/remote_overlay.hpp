@@ -16,6 +16,9 @@ class RemoteOverlay : public Overlay {
 public:
     explicit RemoteOverlay(Game& shared);
 
+    /// Asks ahead for the pictures with which it opens.
+    static void prefetch(Game& game, Owner& asker);
+
 private:
     void didHide() override;
     void handOver(Scene& parent) override;

@@ -59,6 +59,8 @@ ExtCratPass::ExtCratPass(Game& shared) : Room(shared, plan) {
     rightExit_ = addRightExit(SceneId::ExtPartyTree);
     rightExit_->isHitTestable = passageOpen_;
     cratBecomes<GiantCrat>(passageOpen_ ? settledBack : inTheWay);
+    // Whatever else it does, it comes back to these.
+    for (const char* stem : GiantCrat::sheets) context().prefetch(*this, getSheet(stem).image);
     addHero(insideEntrance);
     clearWhenHeMoves(hero.atGiantCrat);
 }

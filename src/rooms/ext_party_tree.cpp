@@ -178,6 +178,8 @@ Script ExtPartyTree::fetchGift() {
     hero.interact(Reach::DownHalf);
     atGift_ = true;
     hero.atPanel = false;
+    Owner reaching(scheduler());
+    Gift::prefetch(game, reaching);
     co_await waitForPlayer();
     game.showOverlay(SceneId::Gift);
 }

@@ -143,7 +143,10 @@ void MainMenu::showCard(SceneId card, bool newGame) {
 }
 
 void MainMenu::startGame(bool newGame) {
-    if (!newGame) return game.fadeOut(game.gameState.currRoom, continueFade);
+    if (!newGame) {
+        context().prefetch(*this, getSheet(Hero::standardSheet).image);
+        return game.fadeOut(game.gameState.currRoom, continueFade);
+    }
     game.gameSettings.firstGame = false;
     game.saveSettings();
     veskTimer(100ms, [this] { playIntro(); });

@@ -1,7 +1,6 @@
 #include "platform/window/game_loop.hpp"
 
-#include "platform/asset_fixture.hpp"
-#include "support/fake_ports.hpp"
+#include "platform/window_fixture.hpp"
 
 namespace platform {
 namespace {
@@ -9,18 +8,8 @@ namespace {
 using engine::AppEvent;
 using engine::Point;
 
-/// The real loop on a window in memory, which is twice as wide as the stage needs.
-class Loop : public AssetFixture {
+class Loop : public WindowFixture {
 protected:
-    support::FakeHost host;
-    support::FakeSpeakers speakers;
-    support::NoDocuments documents;
-    AssetTree tree{assets, host};
-    MediaLibrary library{tree, MediaLibrary::Decoding::WhenOpened, nullptr};
-    Video video{Video::Output::Memory};
-    Window window{"", {400, 200}, SDL_WINDOW_HIDDEN};
-    engine::Engine game{{library, speakers, documents, host}, {{{100, 100}}}};
-
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
     static void pushWindowEvent(SDL_WindowEventID what) {
         push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});

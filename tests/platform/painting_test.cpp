@@ -151,6 +151,20 @@ TEST_F(Painting, ScalesSmoothlyWithNoDarkFringe) {
     for (int x = 0; x < 100; ++x) ASSERT_GE(shot.at(x, 50).red, 253) << x;
 }
 
+TEST_F(Painting, APictureWithEmptyMarginsKeepsItsPlace) {
+    constexpr Rect patch{80, 100, 120, 200};
+    makePicture("patch.png", 400, 400, [&](int x, int y) {
+        return !patch.contains({x + 0.5, y + 0.5}) ? Rgba{0, 0, 0, 0} : (y < 260 ? green : blue);
+    });
+    open().addImage("patch.png", wholeStage);
+    const Screenshot shot = paint();
+    for (const auto& [x, y] : {std::pair{20, 25}, {49, 64}}) EXPECT_THAT(shot.at(x, y), looksLike(green));
+    for (const auto& [x, y] : {std::pair{20, 65}, {49, 74}}) EXPECT_THAT(shot.at(x, y), looksLike(blue));
+    for (const auto& [x, y] : {std::pair{19, 50}, {50, 50}, {30, 24}, {30, 75}}) {
+        EXPECT_THAT(shot.at(x, y), looksLike(white));
+    }
+}
+
 TEST_F(Painting, AFrameIsCutFromItsSheetExactly) {
     constexpr Rect frame{120, 250, 20, 10};
     makePicture("sheet.png", 300, 300, [&](int x, int y) {

@@ -42,16 +42,17 @@ Json describe(const Cursor& cursor) {
 
 }  // namespace
 
-Session::Session(Setup chosen)
+Session::Session(Setup chosen, std::optional<Ports> ports)
     : setup(std::move(chosen)),
       device_(setup.platform, setup.pixels),
-      machine_(setup.assets, setup.documents, setup.pixels, device_.stage) {
+      machine_(setup.assets, setup.documents, setup.pixels, device_.stage),
+      ports_(ports.value_or(machine_.ports())) {
     launch();
 }
 
 void Session::launch() {
     app_.reset();
-    app_ = std::make_unique<App>(machine_.ports(), device_);
+    app_ = std::make_unique<App>(ports_, device_);
     send(AppEvent::Start);
 }
 

@@ -18,7 +18,8 @@ struct Setup {
 /// The real game on a machine with no display and no sound card, where time passes only when it is told to.
 class Session {
 public:
-    explicit Session(Setup setup);
+    /// The game runs on `ports`, which outlive it, if they are given.
+    explicit Session(Setup setup, std::optional<engine::Ports> ports = std::nullopt);
 
     const Setup setup;
     /// Called after every frame.
@@ -39,6 +40,7 @@ public:
 private:
     pindrel::DeviceInfo device_;
     platform::Headless machine_;
+    engine::Ports ports_;
     std::unique_ptr<pindrel::App> app_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/media/media_library.hpp"
 
+#include <utility>
+
 #include "platform/film/film_reel.hpp"
 #include "platform/sound/sound_file.hpp"
 #include "platform/system/files.hpp"
@@ -29,7 +31,7 @@ std::shared_ptr<engine::Picture> MediaLibrary::openPicture(const std::string& fi
     } else {
         return std::make_shared<engine::Picture>();
     }
-    if (decoding_ == Decoding::WhenOpened) decode(picture, WorkerPool::Turn::Last);
+    if (decoding_ == Decoding::WhenOpened) newlyOpened_.push_back(picture);
     return picture;
 }
 
@@ -56,6 +58,10 @@ std::optional<std::string> MediaLibrary::readText(const std::string& file) {
     return text;
 }
 
+void MediaLibrary::startDecoding() {
+    for (const auto& picture : std::exchange(newlyOpened_, {})) decode(picture, WorkerPool::Turn::Last);
+}
+
 void MediaLibrary::hurry(const std::shared_ptr<engine::Picture>& picture) {
     const auto file = std::dynamic_pointer_cast<PictureFile>(picture);
     if (file && !file->isDecoded()) decode(file, WorkerPool::Turn::First);
@@ -68,8 +74,8 @@ std::shared_ptr<PictureFile> MediaLibrary::await(const std::shared_ptr<engine::P
     return nullptr;
 }
 
-void MediaLibrary::decode(const std::shared_ptr<PictureFile>& picture, WorkerPool::Turn turn) {
-    const auto job = [wanted = std::weak_ptr(picture)] {
+void MediaLibrary::decode(const std::weak_ptr<PictureFile>& wanted, WorkerPool::Turn turn) {
+    const auto job = [wanted] {
         if (const auto stillWanted = wanted.lock()) stillWanted->decode();
     };
     workers_.add(job, turn);

@@ -28,19 +28,24 @@ public:
     std::optional<std::string> readText(const std::string& file) override;
     engine::Size measure(const engine::Lettering& lettering) override { return fonts_.measure(lettering); }
 
+    /// Sets the workers on the pictures opened since the last call. They wait for this, once a frame, so that the last
+    /// room's textures can be freed before the next room's pixels need the space.
+    void startDecoding();
     /// Has it decoded before everything else that waits.
     void hurry(const std::shared_ptr<engine::Picture>& picture);
     /// Waits until it is decoded. Null if it is missing or damaged.
     [[nodiscard]] std::shared_ptr<PictureFile> await(const std::shared_ptr<engine::Picture>& picture);
+    [[nodiscard]] bool isDecoding() { return !workers_.isIdle(); }
     [[nodiscard]] Fonts& fonts() { return fonts_; }
 
 private:
-    void decode(const std::shared_ptr<PictureFile>& picture, WorkerPool::Turn turn);
+    void decode(const std::weak_ptr<PictureFile>& wanted, WorkerPool::Turn turn);
 
     AssetTree& assets_;
     Decoding decoding_;
     Mixer* mixer_;
     bool isHighResolution_ = false;
+    std::vector<std::weak_ptr<PictureFile>> newlyOpened_;
     Fonts fonts_{assets_};
     WorkerPool workers_;
 };

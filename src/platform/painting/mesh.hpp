@@ -24,6 +24,10 @@ struct Mesh {
     void draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
 };
 
+[[nodiscard]] inline bool overlap(const engine::Rect& one, const engine::Rect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
 [[nodiscard]] inline bool isUpright(const engine::Transform& transform) {
     return transform.xy == 0 && transform.yx == 0;
 }

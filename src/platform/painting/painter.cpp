@@ -41,6 +41,10 @@ Rect rectOf(const SDL_Rect& pixels) {
     return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h};
 }
 
+Rect partOf(const Rect& rect, const Rect& fractions) {
+    return engine::Transform::placing({rect.x, rect.y}, 0, rect.width, rect.height).around(fractions);
+}
+
 /// The pixels of `within` whose centres lie in `rect`.
 SDL_Rect pixelsIn(const Rect& rect, const SDL_Rect& within) {
     const auto edge = [](double at, int from, int length) {
@@ -80,18 +84,27 @@ Painter::Painter(SDL_Renderer* renderer, MediaLibrary& library)
                     SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 void Painter::paint(const engine::DrawList& list, const engine::StageConfig& stage) {
-    fitTo(stage);
-    textures_.dropReleased();
-    for (const auto& command : list) {
-        const auto* image = imageOf(command);
-        if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
-    }
-
+    begin(list, stage);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, fullLevel);
     SDL_RenderClear(renderer_);
-    aim();
-    for (const auto& command : uncovered(list)) std::visit([this](const auto& what) { draw(what); }, command);
+    drawAll(list);
+    textures_.dropUndrawn();
+}
+
+void Painter::touchUp(const engine::DrawList& list, const engine::StageConfig& stage, std::span<const Rect> areas) {
+    constexpr double softEdges = 4;
+    begin(list, stage);
+    const SDL_Rect wholeStage = stageClip_;
+    for (const Rect& area : areas) {
+        const Rect bounds = toPixels_.around(area);
+        stageClip_ = pixelsIn(Rect::centredAt(bounds.centre(), {bounds.width + softEdges, bounds.height + softEdges}),
+                              wholeStage);
+        if (SDL_RectEmpty(&stageClip_) == SDL_TRUE) continue;
+        aim();
+        fillClip({0, 0, 0, fullLevel});
+        drawAll(list);
+    }
     textures_.dropUndrawn();
 }
 
@@ -105,6 +118,22 @@ void Painter::prepareOne(const engine::DrawList& list) {
         textures_.ofWhole(file, form);
         return;
     }
+}
+
+void Painter::begin(const engine::DrawList& list, const engine::StageConfig& stage) {
+    output_ = SDL_GetRenderTarget(renderer_);
+    fitTo(stage);
+    textures_.dropReleased();
+    for (const auto& command : list) {
+        const auto* image = imageOf(command);
+        if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
+    }
+    library_.startDecoding();
+}
+
+void Painter::drawAll(Commands commands) {
+    aim();
+    for (const auto& command : uncovered(commands)) std::visit([this](const auto& what) { draw(what); }, command);
 }
 
 void Painter::fitTo(const engine::StageConfig& stage) {
@@ -146,9 +175,7 @@ bool Painter::isInView(const Quad& quad) const {
     const double area =
         (transform.xx * transform.yy - transform.xy * transform.yx) * quad.rect.width * quad.rect.height;
     if (!std::isnormal(area) || SDL_RectEmpty(&clip()) == SDL_TRUE) return false;
-    const Rect bounds = transform.around(quad.rect);
-    const Rect view = rectOf(clip());
-    return bounds.x < view.right() && view.x < bounds.right() && bounds.y < view.bottom() && view.y < bounds.bottom();
+    return overlap(transform.around(quad.rect), rectOf(clip()));
 }
 
 void Painter::draw(const Quad& quad) {
@@ -158,7 +185,8 @@ void Painter::draw(const Quad& quad) {
     if (solid == nullptr && (texture == nullptr || !texture->handle)) return;
 
     const Form form = formFor(quad.blend);
-    const Mesh mesh(quad.rect, solid != nullptr ? solid->cornerRadius : 0, toPixels_ * quad.transform,
+    const Mesh mesh(solid != nullptr ? quad.rect : partOf(quad.rect, texture->lit),
+                    solid != nullptr ? solid->cornerRadius : 0, toPixels_ * quad.transform,
                     tintOf(quad.colour, quad.colour.alpha, form), tintOf(quad.colour, 0, form));
     const bool isOpaque = (solid != nullptr || texture->isOpaque) && quad.colour.alpha >= 1 && !mesh.hasSoftEdges;
     const SDL_BlendMode mode = isOpaque && quad.blend == Blend::Normal ? SDL_BLENDMODE_NONE : blendModeFor(quad.blend);
@@ -174,10 +202,8 @@ void Painter::draw(const engine::BeginMask& begin) {
         const double height = 1.0 * file->area().height / file->density();
         mask.texture = &textures_.ofWhole(file, Form::Mask);
         mask.rect = {-width / 2, -height / 2, width, height};
-        const engine::Transform fromFractions =
-            engine::Transform::placing({mask.rect.x, mask.rect.y}, 0, width, height);
-        const Rect open = blendsFreely_ ? wholePicture : mask.texture->lit;
-        if (mask.texture->handle) mask.clip = pixelsIn((mask.toPixels * fromFractions).around(open), clip());
+        const Rect open = blendsFreely_ ? mask.rect : partOf(mask.rect, mask.texture->lit);
+        if (mask.texture->handle) mask.clip = pixelsIn(mask.toPixels.around(open), clip());
     }
     masks_.push_back(mask);
     if (blendsFreely_ && layers_.size() < masks_.size()) {
@@ -185,10 +211,7 @@ void Painter::draw(const engine::BeginMask& begin) {
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, screen_.x, screen_.y));
     }
     aim();
-    if (!blendsFreely_ || SDL_RectEmpty(&mask.clip) == SDL_TRUE) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &mask.clip);
+    if (blendsFreely_ && SDL_RectEmpty(&mask.clip) == SDL_FALSE) fillClip({});
 }
 
 void Painter::draw(const engine::EndMask& /*end*/) {
@@ -233,8 +256,14 @@ SDL_BlendMode Painter::blendModeFor(Blend blend) const {
     return blendsFreely_ ? premultipliedOver() : SDL_BLENDMODE_BLEND;
 }
 
+void Painter::fillClip(SDL_Color colour) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &clip());
+}
+
 void Painter::aim() {
-    if (blendsFreely_) SDL_SetRenderTarget(renderer_, masks_.empty() ? nullptr : layers_[masks_.size() - 1].get());
+    if (blendsFreely_) SDL_SetRenderTarget(renderer_, masks_.empty() ? output_ : layers_[masks_.size() - 1].get());
     SDL_RenderSetClipRect(renderer_, &clip());
 }
 

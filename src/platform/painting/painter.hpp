@@ -19,6 +19,8 @@ public:
 
     /// Paints the renderer's whole output, and leaves it to the caller to show or read it.
     void paint(const engine::DrawList& list, const engine::StageConfig& stage);
+    /// The same for an output that is still right outside these areas of the stage.
+    void touchUp(const engine::DrawList& list, const engine::StageConfig& stage, std::span<const engine::Rect> areas);
     /// Uploads one decoded picture that is in the list but has not shown yet, so that it costs nothing when it does.
     void prepareOne(const engine::DrawList& list);
 
@@ -33,6 +35,8 @@ private:
         SDL_Rect clip;
     };
 
+    void begin(const engine::DrawList& list, const engine::StageConfig& stage);
+    void drawAll(Commands commands);
     void fitTo(const engine::StageConfig& stage);
     /// From the last quad that hides everything beneath it.
     [[nodiscard]] Commands uncovered(Commands commands);
@@ -48,7 +52,8 @@ private:
     [[nodiscard]] SDL_BlendMode blendModeFor(engine::Blend blend) const;
 
     [[nodiscard]] const SDL_Rect& clip() const { return masks_.empty() ? stageClip_ : masks_.back().clip; }
-    /// Directs drawing to the layer of the innermost open mask, or else to the screen.
+    void fillClip(SDL_Color colour);
+    /// Directs drawing to the layer of the innermost open mask, or else to the output.
     void aim();
 
     SDL_Renderer* renderer_;
@@ -56,6 +61,7 @@ private:
     Textures textures_;
     bool blendsFreely_;
 
+    SDL_Texture* output_ = nullptr;  ///< Null for the window.
     SDL_Point screen_{};
     engine::Transform toPixels_;
     SDL_Rect stageClip_{};

@@ -20,6 +20,17 @@ PixelRect pixelsOf(const Rect& part, const PixelRect& area) {
             std::max(0, at(part.bottom(), area.height) - top)};
 }
 
+Rect fractionsOf(const PixelRect& part, const PixelRect& area) {
+    const double width = area.width;
+    const double height = area.height;
+    return {part.x / width, part.y / height, part.width / width, part.height / height};
+}
+
+void write(const TextureHandle& texture, const Bitmap& bitmap, int top = 0) {
+    const SDL_Rect place{0, top, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture.get(), &place, bitmap.pixels.data(), bitmap.pitch());
+}
+
 /// Returns the part of it that is more white than black, in fractions of its size.
 Rect turnIntoMask(Bitmap& bitmap) {
     std::optional<Rect> lit;
@@ -66,11 +77,9 @@ const Texture& Textures::ofText(const engine::Lettering& lettering, int em, Form
 
 const Texture& Textures::ofFilm(const std::shared_ptr<const Bitmap>& picture) {
     const PixelRect area{0, 0, picture->width, picture->height};
-    if (std::exchange(filmArea_, area) != area || !film_.texture.handle) {
-        film_.texture = {create(*picture), true};
-    } else if (film_.source.lock() != picture) {
-        SDL_UpdateTexture(film_.texture.handle.get(), nullptr, picture->pixels.data(), picture->pitch());
-    }
+    if (std::exchange(filmArea_, area) != area || !film_.texture.handle)
+        film_ = {{create(area.width, area.height), true}};
+    if (film_.source.lock() != picture) write(film_.texture.handle, *picture);
     film_.source = picture;
     film_.wasDrawn = true;
     return film_.texture;
@@ -96,10 +105,14 @@ const Texture& Textures::ofArea(const std::shared_ptr<PictureFile>& picture, con
                                 Form form) {
     const auto [place, isNew] = pictures_.try_emplace({picture.get(), area, halvings, form});
     Entry& entry = place->second;
-    if (isNew) {
-        Bitmap bitmap = picture->take(area);
+    if (isNew && area == picture->area()) {
+        entry = {form == Form::Mask ? upload(picture->cut(area), form, false) : uploadInked(*picture, form), picture,
+                 true};
+        picture->dropPixels();
+    } else if (isNew) {
+        Bitmap bitmap = picture->cut(area);
         for (; halvings > 0; --halvings) bitmap = bitmap.halved();
-        entry = {upload(std::move(bitmap), form, picture->isOpaque()), picture, area == picture->area()};
+        entry = {upload(std::move(bitmap), form, picture->isOpaque()), picture};
     }
     entry.wasDrawn = true;
     return entry.texture;
@@ -108,16 +121,31 @@ const Texture& Textures::ofArea(const std::shared_ptr<PictureFile>& picture, con
 Texture Textures::upload(Bitmap bitmap, Form form, bool isOpaque) const {
     if (bitmap.pixels.empty()) return {};
     if (form == Form::Straight && !isOpaque) unpremultiply(bitmap.pixels);
-    const Rect lit = form == Form::Mask ? turnIntoMask(bitmap) : Rect{};
-    return {create(bitmap), isOpaque, lit};
+    const Rect lit = form == Form::Mask ? turnIntoMask(bitmap) : Texture{}.lit;
+    TextureHandle texture = create(bitmap.width, bitmap.height);
+    write(texture, bitmap);
+    return {std::move(texture), isOpaque, lit};
 }
 
-TextureHandle Textures::create(const Bitmap& bitmap) const {
+Texture Textures::uploadInked(PictureFile& picture, Form form) const {
+    constexpr int bandHeight = PixelStore::tileSide;
+    const PixelRect inked = picture.inked();
+    TextureHandle texture = create(inked.width, inked.height);
+    if (!texture) return {};
+    // A band at a time, so that the picture is never in memory twice.
+    const int bottom = inked.y + inked.height;
+    for (int top = inked.y; top < bottom; top += bandHeight - top % bandHeight) {
+        Bitmap band = picture.cut({inked.x, top, inked.width, std::min(bandHeight - top % bandHeight, bottom - top)});
+        if (form == Form::Straight) unpremultiply(band.pixels);
+        write(texture, band, top - inked.y);
+    }
+    return {std::move(texture), picture.isOpaque(), fractionsOf(inked, picture.area())};
+}
+
+TextureHandle Textures::create(int width, int height) const {
     TextureHandle texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!texture) return nullptr;
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 

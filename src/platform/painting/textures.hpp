@@ -22,7 +22,9 @@ enum class Form {
 struct Texture {
     TextureHandle handle;  ///< Null if there is nothing to draw.
     bool isOpaque = false;
-    engine::Rect lit;  ///< Of a mask: the part that lets anything through, in fractions of its size.
+    /// In fractions of the picture's size: the part that the texture holds, the rest being transparent. Of a mask,
+    /// which is held whole, the part that lets anything through.
+    engine::Rect lit{0, 0, 1, 1};
 };
 
 /// Makes textures when they are first drawn, and frees them. A whole picture stays for as long as the game holds it.
@@ -57,7 +59,8 @@ private:
 
     const Texture& ofArea(const std::shared_ptr<PictureFile>& picture, const PixelRect& area, int halvings, Form form);
     [[nodiscard]] Texture upload(Bitmap bitmap, Form form, bool isOpaque) const;
-    [[nodiscard]] TextureHandle create(const Bitmap& bitmap) const;
+    [[nodiscard]] Texture uploadInked(PictureFile& picture, Form form) const;
+    [[nodiscard]] TextureHandle create(int width, int height) const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

@@ -1,7 +1,5 @@
 #include "platform/pictures/picture_file.hpp"
 
-#include <utility>
-
 #include "platform/pictures/decode.hpp"
 
 namespace platform {
@@ -11,6 +9,7 @@ void PictureFile::decode() {
         store_ = decodePicture(path_);
         if (store_) {
             area_ = store_->area();
+            inked_ = store_->inked();
             isOpaque_ = store_->isOpaque();
         }
         isDecoded_ = true;
@@ -27,11 +26,15 @@ bool PictureFile::isOpaque() {
     return isOpaque_;
 }
 
-Bitmap PictureFile::take(const PixelRect& part) {
+PixelRect PictureFile::inked() {
+    decode();
+    return inked_;
+}
+
+Bitmap PictureFile::cut(const PixelRect& part) {
     decode();
     if (!store_) store_ = decodePicture(path_);
-    if (!store_ || store_->area() != area_) return {};
-    return part == area_ ? std::exchange(store_, std::nullopt).value().whole() : store_->cut(part);
+    return store_ && store_->area() == area_ ? store_->cut(part) : Bitmap();
 }
 
 }  // namespace platform

@@ -25,8 +25,11 @@ public:
     /// Empty if the file is damaged.
     [[nodiscard]] PixelRect area();
     [[nodiscard]] bool isOpaque();
-    /// Whoever takes all the pixels is meant to keep them: they are not kept here too, and must be decoded again.
-    [[nodiscard]] Bitmap take(const PixelRect& part);
+    /// All beyond it is transparent.
+    [[nodiscard]] PixelRect inked();
+    [[nodiscard]] Bitmap cut(const PixelRect& part);
+    /// For when a texture holds them all. Whatever is cut later must be decoded again.
+    void dropPixels() { store_.reset(); }
 
 private:
     std::string name_;
@@ -36,6 +39,7 @@ private:
     std::once_flag decoding_;
     std::atomic<bool> isDecoded_ = false;
     PixelRect area_;
+    PixelRect inked_;
     bool isOpaque_ = false;
     std::optional<PixelStore> store_;
 };

@@ -20,6 +20,7 @@ PixelStore::PixelStore(Bitmap opaque) : width_(opaque.width), height_(opaque.hei
 
 void PixelStore::addBand(Bitmap& band) {
     if (!premultiply(band.pixels)) isOpaque_ = false;
+    noteInk(band);
     height_ += band.height;
 
     Band& packed = bands_.emplace_back(Band{{}, {0}});
@@ -32,6 +33,15 @@ void PixelStore::addBand(Bitmap& band) {
         packed.tileStarts.push_back(packed.tileStarts.back() + size);
     }
     packed.bytes.shrink_to_fit();
+}
+
+PixelRect PixelStore::inked() const {
+    constexpr int margin = 4;
+    if (isOpaque_) return area();
+    if (ink_.right == 0) return {};
+    const int left = std::max(ink_.left - margin, 0);
+    const int top = std::max(ink_.top - margin, 0);
+    return {left, top, std::min(ink_.right + margin, width_) - left, std::min(ink_.bottom + margin, height_) - top};
 }
 
 Bitmap PixelStore::cut(const PixelRect& part) const {
@@ -51,8 +61,16 @@ Bitmap PixelStore::cut(const PixelRect& part) const {
     return result;
 }
 
-Bitmap PixelStore::whole() && {
-    return bands_.empty() ? std::move(plain_) : cut(area());
+void PixelStore::noteInk(const Bitmap& band) {
+    const auto shows = [](const Pixel& pixel) { return pixel.alpha != 0; };
+    for (int y = 0; y < band.height; ++y) {
+        const std::span row(band.row(y), band.width);
+        const auto first = std::ranges::find_if(row, shows);
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), shows);
+        ink_ = {std::min(ink_.left, static_cast<int>(first - row.begin())), std::min(ink_.top, height_ + y),
+                std::max(ink_.right, static_cast<int>(row.rend() - last)), height_ + y + 1};
+    }
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "platform/pictures/bitmap.hpp"
 
 namespace platform {
@@ -20,8 +22,9 @@ public:
 
     [[nodiscard]] PixelRect area() const { return {0, 0, width_, height_}; }
     [[nodiscard]] bool isOpaque() const { return isOpaque_; }
+    /// Around all that is not transparent, with room for a filter to fade its outline.
+    [[nodiscard]] PixelRect inked() const;
     [[nodiscard]] Bitmap cut(const PixelRect& part) const;
-    [[nodiscard]] Bitmap whole() &&;
 
 private:
     /// One row of tiles, in a single block so that it goes back to the system in one piece.
@@ -30,9 +33,18 @@ private:
         std::vector<int> tileStarts;  ///< And, last, the end.
     };
 
+    void noteInk(const Bitmap& band);
+
     int width_;
     int height_ = 0;
     bool isOpaque_ = true;
+    /// The edges of what is not transparent.
+    struct {
+        int left = INT_MAX;
+        int top = INT_MAX;
+        int right = 0;
+        int bottom = 0;
+    } ink_;
     Bitmap plain_;
     std::vector<Band> bands_;
 };

@@ -12,14 +12,21 @@ void WorkerPool::add(Job job, Turn turn) {
     hasJobs_.notify_one();
 }
 
+bool WorkerPool::isIdle() {
+    const std::scoped_lock lock(mutex_);
+    return jobs_.empty() && running_ == 0;
+}
+
 void WorkerPool::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (hasJobs_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++running_;
         lock.unlock();
         job();
         lock.lock();
+        --running_;
     }
 }
 

@@ -16,6 +16,8 @@ public:
     enum class Turn { Last, First };
 
     void add(Job job, Turn turn);
+    /// Every job has been finished.
+    [[nodiscard]] bool isIdle();
 
 private:
     void work(const std::stop_token& stop);
@@ -23,6 +25,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any hasJobs_;
     std::deque<Job> jobs_;
+    int running_ = 0;
     std::vector<std::jthread> workers_;
 };
 

@@ -10,15 +10,13 @@ using Action = engine::PointerEvent::Action;
 
 /// How long a suspended game sleeps before it looks for a signal.
 constexpr auto doze = 200ms;
-/// Uploading a picture ahead of its use is begun only with this much time to spare.
-constexpr auto uploadTime = 8ms;
 /// A little less than a refresh lies between two paintings, so that a display that sets the pace is never missed.
 constexpr double paintingGap = 0.9;
 
 }  // namespace
 
 GameLoop::GameLoop(engine::Engine& engine, const Window& window, MediaLibrary& library, Mixer* mixer)
-    : engine_(engine), window_(window), library_(library), mixer_(mixer), painter_(window.renderer(), library) {}
+    : engine_(engine), window_(window), library_(library), mixer_(mixer), presenter_(window, library) {}
 
 void GameLoop::run() {
     for (takeEvents(Clock::now()); !engine_.hasExited(); takeEvents(nextDuty())) {
@@ -26,7 +24,7 @@ void GameLoop::run() {
         runSteps();
         if (engine_.hasExited()) return;
         if (mayHaveChanged_ && Clock::now() >= earliestPaint_) paint();
-        if (shown_ && Clock::now() + uploadTime < nextDuty()) painter_.prepareOne(*shown_);
+        presenter_.prepareUntil(nextDuty());
     }
 }
 
@@ -66,7 +64,7 @@ void GameLoop::take(const SDL_WindowEvent& event) {
             send(AppEvent::Resize);
             [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
-            shown_.reset();
+            presenter_.forget();
             mayHaveChanged_ = true;
             return;
         default: return;
@@ -108,13 +106,9 @@ void GameLoop::runSteps() {
 
 void GameLoop::paint() {
     mayHaveChanged_ = false;
-    engine::DrawList list = engine_.drawList();
-    if (list == shown_) return;
-    earliestPaint_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(window_.refreshTime() * paintingGap);
-    // The old list goes first, and with it the pictures of a scene that has ended.
-    shown_ = std::move(list);
-    painter_.paint(*shown_, engine_.config.stage);
-    SDL_RenderPresent(window_.renderer());
+    const auto begun = Clock::now();
+    if (!presenter_.show(engine_.drawList(), engine_.config.stage)) return;
+    earliestPaint_ = begun + std::chrono::duration_cast<Clock::duration>(window_.refreshTime() * paintingGap);
 }
 
 GameLoop::Clock::time_point GameLoop::nextDuty() const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/engine.hpp"
-#include "platform/painting/painter.hpp"
 #include "platform/sound/mixer.hpp"
+#include "platform/window/presenter.hpp"
 #include "platform/window/step_clock.hpp"
-#include "platform/window/window.hpp"
 
 namespace platform {
 
@@ -18,6 +17,7 @@ public:
 
     /// Returns after the exit event.
     void run();
+    [[nodiscard]] int paintings() const { return presenter_.paintings(); }
 
 private:
     using Clock = StepClock::Clock;
@@ -38,11 +38,10 @@ private:
     const Window& window_;
     MediaLibrary& library_;
     Mixer* mixer_;
-    Painter painter_;
+    Presenter presenter_;
 
     StepClock steps_{Clock::now()};
     Clock::time_point earliestPaint_;
-    std::optional<engine::DrawList> shown_;  ///< Nothing if the window has lost what it showed.
     bool mayHaveChanged_ = true;
     bool isSuspended_ = false;
 };
