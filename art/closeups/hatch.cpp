@@ -134,6 +134,24 @@ void drawBoss(Canvas& c) {
     c.piece(circle(lamp, 27).exact(), brass, {.shade = bronze});
 }
 
+/// A thumb wheel: ridged all round but for the band that shows its letter.
+void drawRoller(Canvas& c) {
+    const Shape roller = box(Rect::around({}, window.width + 2, 106), 9).exact();
+    c.stroke(roller, peat, 4);
+    c.flat(roller, abyss);
+    c.within(roller, [&] {
+        c.haze(box(-30, -14, 60, 28), navy, 10, .9);
+        for (double angle = -81; angle <= 81; angle += 9) {
+            const Point onDrum = polar(1, angle);
+            const double reach = std::abs(angle) > 40 ? 25 : 5;
+            c.bothSides(0, [&] {
+                c.flat(box(24 - reach, 51.5 * onDrum.y, reach, 4.6 * onDrum.x).moved({0, -2.3 * onDrum.x}).exact(),
+                       mix(iron, snow, onDrum.x));
+            });
+        }
+    });
+}
+
 void drawDialMask(Canvas& c) {
     c.fill(black);
     // A symbol fades as it rolls out of the window.
@@ -160,11 +178,7 @@ void drawHatchDials(Canvas& c, std::string_view word) {
     metal(c, box(Rect::around({-1, 0}, 398, 116), 16).exact(), brass, {.lift = 3});
     for (int dial = 0; dial < dialCount; ++dial) {
         c.at({.at = dialCentre(dial)}, [&] {
-            const Shape opening = box(window, 6).exact();
-            c.flat(opening.moved({.8, 1.4}), butter);
-            c.flat(opening, abyss);
-            c.within(opening, [&] { c.haze(box(-30, -14, 60, 28), navy, 10, .6); });
-            for (const double way : {-1, 1}) engrave(c, polygon({{-7, 44 * way}, {7, 44 * way}, {0, 52 * way}}), brass);
+            drawRoller(c);
             if (!word.empty()) drawWords(c, {word[dial]}, {}, {.size = 66, .face = Face::Poster}, snow);
         });
     }

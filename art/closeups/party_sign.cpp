@@ -66,6 +66,8 @@ void drawDressCode(Canvas& c) {
     c.cut(lettering("DRESS CODE", {middle, 126}, {.size = 60, .face = Face::Black, .tracking = 3, .jitter = .25}),
           velvet, 1.5);
     drawRequirement(c, {222, 256}, "MUSTACHE", 3, drawMustache);
+    c.flat(lettering("Old families keep one at home.", {250, 386}, {.size = 19, .face = Face::MediumItalic}).exact(),
+           velvet);
     drawRequirement(c, {middle + 14, 256}, "BOW TIE", 3.3, drawBowTie);
     for (const auto& [sign, x] : {std::pair{"+", 371}, {"=", 672}})
         c.cut(lettering(sign, {x, 256}, {.size = 72, .face = Face::Black}), red, 1.5);

@@ -118,12 +118,18 @@ void drawHousing(Canvas& c) {
 }
 
 void drawInstructions(Canvas& c) {
-    c.at({512, 129}, -1.5, 1, [&] {
-        c.piece(box(-150, -23, 300, 46, 6), cream, {.strength = .3});
-        drawWords(c, "ONE FULL TURN", {24, 0}, {.size = 25, .face = Face::Black}, velvet);
-        c.at(Point{-118, 0} - lift::giftArea.centre() * .7, 0, .7, [&] { lift::drawGift(c); });
+    c.at({512, 127}, -1, 1, [&] {
+        c.piece(box(-156, -27, 312, 54, 6), cream, {.strength = .3});
+        drawWords(c, "KEEP WINDING", {24, -10}, {.size = 24, .face = Face::Black}, velvet);
+        drawWords(c, "till the hand is back at the flag", {24, 14}, {.size = 17, .fit = 246}, ink);
+        c.at(Point{-127, 0} - lift::giftArea.centre() * .7, 0, .7, [&] { lift::drawGift(c); });
     });
-    drawArrow(c, arc(bigAxle, 184, 222, 322), 14);
+    drawArrow(c, arc(bigAxle, 184, 218, 258), 12);
+    drawArrow(c, arc(bigAxle, 184, 282, 322), 12);
+    const Shape flag = polygon({{488, 158}, {536, 158}, {536, 178}, {512, 198}, {488, 178}}).exact();
+    c.cut(flag, snow, 2);
+    checks(c, flag, ink, {.pitch = 12});
+    c.stroke(flag, red, 3);
 }
 
 void drawSurroundings(Canvas& c) {
@@ -176,7 +182,10 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 void drawBigGear(Canvas& c) {
     // With a gap on each axis, its teeth reach into the picture's corners, and so past the small gear's.
     drawGear(c, cog(126, 152.6, 15, -.3), 126, gold);
-    for (const double turn : {0, 120, 240}) c.flat(arrowAlong(arc({}, 107, turn - 130, turn - 50), 9), velvet);
+    for (const double from : {-60, 50, 160}) c.flat(arrowAlong(arc({}, 107, from, from + 76), 9), velvet);
+    const Shape hand = path("M -7 -30 L -9 -92 L -24 -88 L 0 -142 L 24 -88 L 9 -92 L 7 -30 Z").exact();
+    c.stroke(hand, snow, 6);
+    c.flat(hand, red);
 }
 
 void drawSmallGear(Canvas& c) {

@@ -101,8 +101,8 @@ void drawRoute(Canvas& c) {
         c.piece(ridge({60, 256, 680, 70}, {.height = 16, .width = 150}), violet);
         c.dashes(curve({{150, 262}, {230, 276}, {310, 262}, {390, 276}, {470, 262}, {560, 276}, {640, 262}}), gold, 3,
                  4, 8);
-        drawPlace(c, {146, 270}, "You are here", [&] { c.at({-6, 0}, 0, .135, [&] { house::drawBuilding(c); }); });
-        drawPlace(c, {310, 270}, "Woods", [&] { drawWoods(c); });
+        drawPlace(c, {310, 270}, "You are here", [&] { c.at({-6, 0}, 0, .135, [&] { house::drawBuilding(c); }); });
+        drawPlace(c, {146, 270}, "Woods", [&] { drawWoods(c); });
         drawPlace(c, {468, 270}, "Doorman", [&] { drawVelvetRope(c); });
         drawPlace(c, {636, 270}, "You are not here", [&] { c.at({}, 0, .92, [&] { drawDistantParty(c); }); });
     });

@@ -1,5 +1,8 @@
 #include "films/audience.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "cast/squirrel.hpp"
 #include "films/stagecraft.hpp"
 #include "rooms/int_party_tree/hall.hpp"
@@ -70,24 +73,86 @@ SquirrelPose feeling(Mood mood, double phase) {
     return pose;
 }
 
+/// No two neighbours take the news alike.
+SquirrelPose inCharacter(SquirrelPose pose, int seat) {
+    const double girth = mix(.86, 1.14, latticeNoise(seat, 7));
+    pose.stretch = {girth, mix(1., 1 / girth, .7)};
+    pose.ears += 50 * latticeNoise(seat, 11) - 12;
+    switch (seat % 4) {
+        case 0:  // Speechless.
+            pose.cheeks = 1;
+            pose.face.mouth = 0;
+            pose.farHand = {8, -38};
+            break;
+        case 1:  // Tells his neighbour.
+            pose.side = .75;
+            pose.face.gaze = {.8, 0};
+            break;
+        case 2:  // Throws up both paws.
+            pose.nearHand = {-pose.farHand.x - 6, pose.farHand.y};
+            pose.face.mouth = 1;
+            break;
+        default: pose.face.lids = std::max(pose.face.lids, .55);
+    }
+    return pose;
+}
+
+/// Stands on (0, 0), between the ears.
+void drawHat(Canvas& c, int seat) {
+    const Colour colour = lecture_hall::guest(seat + 2).suit;
+    if (seat == sleeper) {
+        const Shape nightcap = path("M -19 4 C -18 -30 22 -34 38 2 Q 26 -10 19 4 Z");
+        c.piece(nightcap, snow);
+        stripes(c, nightcap, denim, {.pitch = 9});
+        c.piece(circle({38, 4}, 6), snow);
+    } else if (seat % 5 == 0) {
+        c.piece(polygon({{-13, 2}, {3, -36}, {13, 2}}), colour);
+        c.cut(star({3, -36}, 7, 3.5, 7), butter);
+    } else if (seat % 5 == 1) {
+        c.piece(oval({0, 1}, 24, 4.5).with(box(-14, -18, 28, 20, 9)), soot);
+        c.flat(box(-14, -6, 28, 4), colour);
+    } else if (seat % 5 == 4) {
+        for (const double x : {-13, 0, 13}) {
+            c.cut(scalloped(circle({x, 0}, 7), 2, 5), x == 0 ? snow : gum);
+            c.flat(circle({x, 0}, 2.6), gold);
+        }
+    }
+}
+
+/// In a bubble, so that it is his and not the row behind's.
+void drawSnore(Canvas& c, double time) {
+    c.at({-18, -78}, 0, 1 + .08 * swing(time * .6), [&] {
+        c.cut(oval({-32, -30}, 21, 14).with(polygon({{-32, -20}, {-18, -24}, {}})), snow, 2);
+        c.flat(lettering("z Z", {-32, -30}, {.size = 17, .face = Face::Black, .jitter = 1}), navy);
+    });
+}
+
 void drawRow(Canvas& c, const Row& row, int firstSeat, Mood mood, double time) {
     for (int k = 0; k < row.seats; ++k) {
         const int seat = firstSeat + k;
         const double own = latticeNoise(seat, 3);
         SquirrelPose pose = mix(squirrel::facingFront(), feeling(mood, time + own),
                                 ease::overshoot(progress(time, .3 * own, .3 * own + .2)));
+        pose = inCharacter(pose, seat);
         if (seat == sleeper) {
             pose = wearing(squirrel::facingFront(), {.lids = 1, .smile = .1, .mouth = .3 + .2 * swing(time * .6)});
             pose.spin = 11;
             pose.ears = 40;
         }
+        // The hat has to tip and stretch with its wearer.
+        const Placement seated{.at = {0, 12 * own},
+                               .turn = .6 * std::exchange(pose.spin, 0) + 10 * (latticeNoise(seat, 5) - .5),
+                               .mirror = own > .5,
+                               .stretch = std::exchange(pose.stretch, {1, 1})};
         c.at({(k - (row.seats - 1) / 2.) * 102 * row.scale, row.y}, 0, row.scale, [&] {
             c.piece(box(-48, -84, 96, 150, 26), wine);
             c.stroke(box(-48, -84, 96, 150, 26), bronze, 2.5);
             c.piece(box(-47, -8, 94, 30, 12), velvet);
-            c.at({.at = {0, 5 * own}, .mirror = own > .5}, [&] { drawSquirrel(c, pose, lecture_hall::guest(seat)); });
-            if (seat == sleeper)
-                c.cut(lettering("z Z", {34, -134 - 6 * time}, {.size = 19, .face = Face::Black, .jitter = 1}), snow);
+            c.at(seated, [&] {
+                drawSquirrel(c, pose, lecture_hall::guest(seat));
+                c.at({-3, -109 + pose.crane.y}, -6, 1, [&] { drawHat(c, seat); });
+            });
+            if (seat == sleeper) drawSnore(c, time);
         });
     }
 }

@@ -92,11 +92,13 @@ Shot fullHouse(const Hall& set) {
         SquirrelPose bowing = squirrel::presenting();
         bowing.lean = 40;
         bowing.nod = 20;
-        const SquirrelPose pose = mix(squirrel::pompous(), bowing, pulse(t, .8, 2.4));
+        bowing.farHand = {42, -20};
+        const double bow = pulse(t, .8, 2.4);
+        const SquirrelPose pose = mix(squirrel::pompous(), bowing, bow);
         Camera(c, wholeHall.moved({0, set.framing.stageDepth})).shoot([&] {
             set.drawAll(
                 c, [t](Canvas& screen) { slides::drawTitle(screen, t); }, 3 * t,
-                [&](Canvas& stage) { drawLecturer(stage, pose, 100); });
+                [&](Canvas& stage) { drawLecturer(stage, pose, 22 - 26 * bow); });
         });
     };
     return {3, draw, {{0, soft, murmur(4)}}, .6};

@@ -107,6 +107,13 @@ void drawCourse(Canvas& c, const Course& course, double height, Lane chosen) {
     }
 }
 
+void drawDashBand(Canvas& c, const Course& course) {
+    const Shape band = polygon({course.at(-.5, .24), course.at(-.5, .52), course.at(.5, .52), course.at(.5, .24)});
+    c.flat(band, ink);
+    c.stroke(band, snow, 3);
+    drawWords(c, "NOW", course.at(Middle, .36), {.size = 29, .face = Face::Black}, white);
+}
+
 void drawRider(Canvas& c, Point ground, double scale, double lean, const Expression& face) {
     SquirrelPose pose = squirrel::facingFront();
     pose.face = face;
@@ -206,12 +213,13 @@ void drawCrossingTheLanes(Canvas& c) {
     drawStep(c, 2, "Steps back to the LEFT\nas soon as he swerves.", 268);
     drawFigure(c, 306, height, dust, [&] {
         drawCourse(c, course, height, Right);
-        drawRider(c, course.at(.1, .33), .33, -3, squirrel::aghast);
-        c.line("M -186 -100 L -152 -102 M -190 -84 L -156 -84 M -184 -68 L -154 -67", snow, 3.4);
-        drawDog(c, {course.at(-.9, .36), 8, .48}, pindrel::leaping());
-        drawArrow(c, polyline({course.at(-.5, .36), course.at(1.3, .36)}), 14);
+        drawDashBand(c, course);
+        drawRider(c, course.at(Middle, .48), .29, -3, squirrel::aghast);
+        c.line("M -190 -100 L -166 -102 M -192 -84 L -170 -84 M -188 -68 L -168 -67", snow, 3.4);
+        drawDog(c, {course.at(-1.05, .36), 8, .48}, pindrel::leaping());
+        drawArrow(c, polyline({course.at(.56, .38), course.at(1.42, .38)}), 14);
     });
-    drawStep(c, 3, "Waits, then dashes RIGHT\nat the very last moment.", 556);
+    drawStep(c, 3, "Dashes RIGHT just as the\nwheel touches NOW.", 556);
 }
 
 void drawReadyingTheMachine(Canvas& c) {

@@ -54,7 +54,6 @@ void drawShaft(Canvas& c) {
         strata(c, wall, {cobalt, denim, dusk, slate}, {.pitch = 34, .lift = 4});
         c.piece(blob({{-220, -376}, {-220, -400}, {-140, -412}, {-116, -394}, {-150, -380}}), dust);
     });
-    drawEarth(c, {150, -432}, 15);
     c.at({-172, -270}, 0, 1, [&] { finds::drawAmmonite(c, 17); });
     c.at({160, -300}, -70, .4, [&] { finds::drawCrystals(c, azure, 1); });
     c.at({22, -22}, 0, .4, [&] { finds::drawCrystals(c, azure, 4); });
@@ -64,6 +63,15 @@ void drawShaft(Canvas& c) {
         c.piece(oval({}, 43, 51), amber);
         c.at({}, 0, .09, [&] { drawHatchWheel(c); });
     });
+}
+
+/// The one place where the paraboot can be put on.
+void drawDivingBoard(Canvas& c) {
+    wood(c, strip(polyline({{-142, -346}, {-104, -390}}), 6, 5), walnut, {.turn = -40});
+    wood(c, box(-176, -397, 112, 10, 4), oak, {.lift = 3});
+    c.at({-106, -397}, 0, .44, [&] { drawParaboot(c); });
+    drawArrow(c, polyline({{-30, -424}, {-82, -424}}), 9);
+    drawSlip(c, "PUT IT ON HERE", {72, -424}, -1);
 }
 
 void drawSteelDoor(Canvas& c, double height) {
@@ -84,7 +92,7 @@ void drawMakingTheParaboot(Canvas& c) {
         c.at({108, -244}, 0, .6, [&] { drawParachute(c); });
         drawOperator(c, "+", {-6, -280});
         drawDrag(c, path("M 52 -346 Q 0 -392 -76 -352"), 11);
-        drawSlip(c, "BOOT", {-116, -226}, -2);
+        drawSlip(c, "ZIZI RODE", {-116, -226}, -2);
         drawSlip(c, "PARACHUTE", {104, -226}, 2);
         c.within(box(-200, -198, 400, 200), [&] {
             c.fill(teal.darker(.25));
@@ -97,19 +105,20 @@ void drawMakingTheParaboot(Canvas& c) {
         drawSlip(c, "PARABOOT", {14, -24}, -1);
         c.at({.at = {128, -8}, .scale = .8, .mirror = true}, [&] { drawSquirrel(c, squirrel::presenting()); });
     });
-    drawStep(c, 1, "Drag the parachute\nonto the boot.", 558);
+    drawStep(c, 1, "Drag the parachute\nonto a Zizi Rode boot.", 558);
 }
 
 void drawFloatingDown(Canvas& c) {
     drawFigure(c, 24, 456, night, [&] {
         drawShaft(c);
-        c.at({34, -186}, -4, .84, [&] { drawParatrooper(c); });
-        drawArrow(c, path("M 40 -176 C 30 -130 30 -90 76 -76"), 10);
+        drawDivingBoard(c);
+        c.at({34, -160}, -4, .74, [&] { drawParatrooper(c); });
+        drawArrow(c, path("M 38 -152 C 30 -120 34 -90 76 -76"), 10);
         c.at({.at = {-82, -12}}, [&] { drawCasualty(c); });
         drawSlip(c, "HASTY", {-84, -140}, -6);
         drawSlip(c, "PROPER", {124, -236}, 6);
     });
-    drawStep(c, 2, "Put on the paraboot.\nJump down the crater.", 520);
+    drawStep(c, 2, "At the diving board, put\non the paraboot. Jump.", 520);
     drawRemark(c, "In that order.", 574);
 }
 

@@ -79,7 +79,8 @@ void drawFirstInLine(Canvas& c) {
 
 void drawQueue(Canvas& c) {
     constexpr Point posts[] = {{130, 688}, {264, 684}, {402, 684}, {570, 686}};
-    c.tinted(mauve, .22, [&] { c.at({486, 652}, 0, 1, [&] { drawFirstInLine(c); }); });
+    // Between the two places where Pindrel stops, so that its eyes do not sprout from his head.
+    c.tinted(mauve, .22, [&] { c.at({331, 652}, 0, .8, [&] { drawFirstInLine(c); }); });
     for (std::size_t k = 1; k < std::size(posts); ++k) {
         const Shape rope = sagging(posts[k - 1] - Point{0, 80}, posts[k] - Point{0, 80}, 38);
         c.piece(strip(rope, 7, 7, 4), velvet, {.lift = 2.5});

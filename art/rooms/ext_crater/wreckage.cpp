@@ -1,6 +1,7 @@
 #include "rooms/ext_crater/wreckage.hpp"
 
 #include "kit/paint/paint.hpp"
+#include "rooms/int_house/furnishings.hpp"
 #include "rooms/moon/garden.hpp"
 #include "rooms/moon/house.hpp"
 #include "rooms/moon/terrain.hpp"
@@ -52,14 +53,9 @@ void drawStandardLamp(Canvas& c) {
     });
 }
 
-void drawArmchair(Canvas& c) {
-    c.shadow({10, 2}, 84, 9);
-    for (const double x : {-44, 44}) c.piece(box(x - 5, -16, 10, 17, 2), cocoa);
-    const Shape back = path("M -46 -40 L -52 -118 Q -50 -146 0 -148 Q 50 -146 52 -118 L 46 -40 Z");
-    cloth(c, back, brick);
-    polkaDots(c, back, wine, {.pitch = 28, .alpha = .7});
-    cloth(c, box(-50, -56, 100, 42, 10), coral);
-    c.bothSides(0, [&] { c.piece(box(42, -74, 22, 60, 6).with(circle({55, -74}, 16)), brick); });
+/// The blue one from the sitting room.
+void drawBurstArmchair(Canvas& c) {
+    c.at({}, 0, .52, [&] { indoors::drawArmchair(c, denim); });
     c.stroke(path("M 4 -54 C 26 -60 -14 -66 4 -68 C 28 -74 -10 -82 10 -84 C 32 -92 -2 -98 18 -104"), silver, 2.2);
     drawPuff(c, {-28, -128}, 11, cream);
 }
@@ -76,8 +72,11 @@ void drawOrbitingThings(Canvas& c) {
     sooty(c, {{905, 250}, 24, .55}, [&] { house::drawAtticWindow(c, 0); });
     sooty(c, {{214, 262}, -34, .6}, [&] { house::drawPlank(c, 130); });
     sooty(c, {{800, 130}, 140, .55}, [&] { house::drawPicket(c); });
-    for (const Point tile : {Point{282, 214}, {130, 150}, {980, 180}, {846, 318}, {730, 200}})
-        sooty(c, {tile, tile.x, .45}, [&] { house::drawRoofTile(c, red); });
+    for (const Point tile : {Point{282, 214}, {130, 150}, {980, 180}, {846, 318}, {730, 200}}) {
+        const Point fromTheHole = (Point{487, 516} - tile) * .24;
+        c.haze(strip(sagging(tile, tile + fromTheHole, -8), 13, 1), lavender, 4, .4);
+        c.tinted(dusk, .3, [&] { sooty(c, {tile, tile.x, .45}, [&] { house::drawRoofTile(c, brick); }); });
+    }
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void drawFarWreckage(Canvas& c) {
 }
 
 void drawNearWreckage(Canvas& c) {
-    sooty(c, {{1076, 626}, -3, .85}, [&] { drawArmchair(c); });
+    sooty(c, {{1076, 626}, -3, .85}, [&] { drawBurstArmchair(c); });
     c.at({1164, 622}, 4, .95, [&] { drawStandardLamp(c); });
     drawTurf(c, {846, 620}, 96, 14);
     c.at({848, 610}, 10, .9, [&] { house::drawGnome(c, true); });
@@ -104,13 +103,16 @@ void drawNearWreckage(Canvas& c) {
     plant(c, {972, 690}, 26, {{978, 708}, -20, .8}, [&] { house::drawLetterBox(c); });
 
     Dice dice(11);
-    for (const Point place : dice.scatter({90, 676, 1200, 84}, 17)) {
+    for (const Point place : dice.scatter({90, 676, 1200, 76}, 12)) {
         if (Rect{370, 640, 330, 70}.contains(place) || Rect{160, 710, 180, 56}.contains(place)) continue;
-        const double turn = dice.spread(80);
-        c.shadow(place + Point{4, 5}, 20, 4, .4);
-        sooty(c, {.at = place, .turn = turn * .15, .scale = .6, .stretch = {1, .55}}, [&] {
-            if (dice.chance(.4)) return house::drawPlank(c, dice.between(90, 170));
-            c.at({}, turn, 1, [&] { house::drawRoofTile(c, red); });
+        // Blown outwards from the hole, and driven in at that slant.
+        const double slant = (place.x < 487 ? -1 : 1) * dice.between(25, 60);
+        const bool isPlank = dice.chance(.55);
+        plant(c, place, dice.between(15, 22), {place, slant, .62}, [&] {
+            c.tinted(dusk, .25, [&] {
+                if (isPlank) return c.at({}, 90, 1, [&] { house::drawPlank(c, 120); });
+                c.at({0, -22}, 0, 1, [&] { house::drawRoofTile(c, brick); });
+            });
         });
     }
 }

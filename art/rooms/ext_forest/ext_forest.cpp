@@ -1,5 +1,6 @@
 #include "rooms/ext_forest/ext_forest.hpp"
 
+#include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/ext_forest/camp.hpp"
 #include "rooms/ext_forest/tree_capsule.hpp"
@@ -146,7 +147,6 @@ void drawMeteor(Canvas& c) {
         c.flat(
             polygon({{570, 680}, {596, 630}, {740, 630}, {738, 652}, {712, 658}, {668, 655}, {640, 664}, {608, 658}}),
             0xe8924e);
-        c.flat(oval({690, 646}, 16, 3.5), brick, .8);
         c.flat(oval({630, 650}, 9, 2.5), brick, .8);
         c.line("M 580 678 L 608 658 L 640 664 L 668 655 L 712 658 L 738 652", butter, 2, .7);
         for (const auto& [centre, size] : {std::pair{Point{620, 688}, 15.},
@@ -166,6 +166,20 @@ void drawMeteor(Canvas& c) {
         torn(path("M 548 744 Q 570 716 592 716 Q 610 738 670 738 Q 730 738 756 726 L 790 742 Q 670 758 548 744 Z"), 2),
         mix(floorSoil.light, floorSoil.middle, .3), {.shade = floorSoil.dark, .strength = .4, .lift = 0});
     drawPebbles(c, {540, 734, 260, 16}, 9, floorSoil);
+}
+
+/// Two stones for steps, and the prints of somebody who has used them.
+void drawWayUpTheMeteor(Canvas& c) {
+    for (const Rect step : {Rect{716, 676, 66, 62}, {744, 708, 72, 36}}) {
+        const Shape stone = torn(box(step, 9), 2);
+        c.piece(stone, 0xb8522f, {.shade = wine, .lift = 3});
+        c.within(stone, [&] { c.flat(oval(step.at(.5, 0), step.width * .6, 17), 0xe8924e); });
+    }
+    const auto print = [&](Point at, Colour colour) {
+        c.flat(motif::pawPrint(23).rotated(-90).stretched(1.1, .66).moved(at), colour);
+    };
+    for (const Point at : {Point{944, 750}, {908, 738}, {874, 748}, {840, 734}}) print(at, rust);
+    for (const Point at : {Point{786, 717}, {752, 685}, {710, 648}, {664, 646}}) print(at, cream);
 }
 
 void drawStarlight(Canvas& c) {
@@ -199,6 +213,7 @@ void drawGround(Canvas& c) {
     for (const Point foot : {Point{330, 636}, {560, 616}, {800, 664}, {1290, 668}, {1810, 672}})
         drawGlowCaps(c, foot, 26);
     drawMeteor(c);
+    drawWayUpTheMeteor(c);
     drawFireflies(c);
 }
 

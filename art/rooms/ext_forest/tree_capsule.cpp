@@ -1,6 +1,8 @@
 #include "rooms/ext_forest/tree_capsule.hpp"
 
 #include "cast/capsule.hpp"
+#include "cast/squirrel_props.hpp"
+#include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
 #include "kit/sheets/puppetry.hpp"
 #include "kit/sheets/sheet.hpp"
@@ -127,16 +129,43 @@ constexpr Tumble fall[] = {
     {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{204, 669}, -464, 2},  {{209, 669}, -456, 0},
 };
 
-void drawHull(Canvas& c, const Tumble& tumble) {
-    c.at(tumble.middle, tumble.turn, capsuleScale,
-         [&] { c.at({.at = -capsuleMiddle}, [&] { drawCapsule(c, {.legs = 0, .lid = tumble.lid}); }); });
+/// High on the hull, because the pull is long and has to end on the screen.
+void drawHandle(Canvas& c) {
+    drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
+    const Shape grip = box(-30, -166, 60, 28, 12);
+    c.stroke(grip, snow, 15);
+    c.stroke(grip, red, 10);
+}
+
+/// There are several, since the picture stays the same when one has been taken.
+void drawManuals(Canvas& c) {
+    for (const auto& [foot, turn] : {std::pair{Point{40, -128}, 14.}, {{52, -116}, 44.}})
+        c.at(foot, turn, 1, [&] {
+            c.cut(box(-23, -78, 52, 78, 2), snow, 2);
+            c.piece(box(-27, -82, 52, 82, 3), teal, {.strength = .3});
+            c.stroke(box(-27, -82, 52, 82, 3), butter, 3);
+            c.flat(box(-23, -74, 44, 17, 2), cream);
+            drawWords(c, "MANUAL", {-1, -65}, {.size = 11, .face = Face::Black, .fit = 41}, ink);
+            c.at({-1, -41}, 0, 1, [&] { drawAcornCrest(c, gold); });
+        });
+}
+
+/// The fall shakes the manuals back inside, until they are `stowed`.
+void drawHull(Canvas& c, const Tumble& tumble, double stowed) {
+    c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
+        c.at({.at = -capsuleMiddle}, [&] {
+            if (stowed < 1) c.at(Point{-56, 60} * stowed, 0, 1, [&] { drawManuals(c); });
+            drawCapsule(c, {.legs = 0, .lid = tumble.lid});
+            drawHandle(c);
+        });
+    });
 }
 
 void drawCapsuleFrame(Canvas& c, int drawing) {
     if (drawing > lastPull) {
         const Tumble& tumble = fall[drawing - lastPull - 1];
         if (tumble.middle.y > 650) c.shadow({tumble.middle.x, 717}, 62, 5, .6);
-        return drawHull(c, tumble);
+        return drawHull(c, tumble, progress(drawing, lastPull, lastPull + 4));
     }
     const Canopy canopy = snagged(drawing);
     const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
@@ -145,10 +174,7 @@ void drawCapsuleFrame(Canvas& c, int drawing) {
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
-    const Point pullRing = hanging.middle + polar(84, 90 + hanging.turn * 2);
-    c.stroke(polyline({hanging.middle, pullRing - Point{0, 6}}), sand, 2);
-    c.piece(ring(pullRing, 9, 5), red, {.lift = 1});
-    drawHull(c, hanging);
+    drawHull(c, hanging, 0);
 }
 
 void bakeSheet(Tray& tray, const std::string& part, Rect size, std::string_view numbers, void (*draw)(Canvas&, int)) {

@@ -1,5 +1,6 @@
 #include "rooms/ext_house/ext_house.hpp"
 
+#include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/ext_house/gum_boot.hpp"
 #include "rooms/moon/garden.hpp"
@@ -86,11 +87,36 @@ void drawBootPrints(Canvas& c) {
     }
 }
 
-/// The first pan has to say where we are, and never sees the Earth that hangs low on the right. So it gets one of its
-/// own, too high to be seen from the ground.
+/// A fairground's try-your-strength, whose bell is as high as a hand must go to tear the boot from its gum.
+void drawStrengthTester(Canvas& c) {
+    constexpr double bell = -392;
+    c.shadow({10, 0}, 44, 7);
+    const Shape board = box(-21, bell, 42, -bell, 4);
+    wood(c, board, pine, {.turn = 90, .lift = 3});
+    c.stroke(board, teal, 4);
+    for (double y = -110; y > bell + 50; y -= 24) c.bothSides(0, [&] { c.flat(box(12, y, 8, 2.5), mint); });
+    c.cut(arrowAlong(polyline({{0, -112}, {0, bell + 22}}), 14), gold, 1.5);
+    for (const auto& [verdict, y] : {std::pair{"PUP", -176.}, {"NEARLY", -300.}})
+        c.at({-24, y}, -3, 1, [&] {
+            const Shape letters = lettering(verdict, {-6, 0}, {.size = 13, .face = Face::Black, .align = Align::Right});
+            c.cut(box(letters.bounds().grown(6), 3), cream, 1.5);
+            c.flat(letters, pine);
+        });
+    c.glow({0, bell}, 90, 70, gold, .45);
+    c.at({0, bell - 12}, -2, 1, [&] {
+        c.piece(box(-74, -30, 148, 58, 9), red, {.lift = 3});
+        drawWords(c, "ZIZI RODE", {0, -15}, {.size = 14, .face = Face::Black, .tracking = 2}, butter);
+        drawWords(c, "PULL TO HERE", {0, 8}, {.size = 19, .face = Face::Black, .fit = 134}, snow);
+        c.piece(path("M -20 -31 Q -13 -38 -13 -48 C -12 -66 12 -66 13 -48 Q 13 -38 20 -31 Z"), gold, {.shade = bronze});
+    });
+}
+
+/// The first pan has to say where we are, so it gets an Earth of its own, too high to be seen from the ground. It
+/// leaves the sky up to 240 lower than usual, and the other Earth must clear the hills even then.
 void drawSkyAbove(Canvas& c) {
-    homestead::drawSky(c);
+    homestead::drawHeavens(c);
     drawEarth(c, {810, -430}, 118);
+    drawEarth(c, {1322, 84}, 46);
 }
 
 void drawGround(Canvas& c) {
@@ -105,6 +131,7 @@ void drawGround(Canvas& c) {
     c.glow({540, 724}, 300, 44, butter, .5);
     drawBootPrints(c);
     c.at({1428, 620}, 3, .9, [&] { homestead::drawSignpost(c); });
+    c.at({homestead::stuckBoot.x, 700}, 0, 1, [&] { drawStrengthTester(c); });
     c.glow(homestead::stuckBoot, 130, 34, lilac, .8);
     drawCrater(c, {250, 738}, 56);
     homestead::drawNearRocks(c);

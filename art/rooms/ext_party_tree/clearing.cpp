@@ -159,11 +159,20 @@ void drawLandingLights(Canvas& c) {
     }
 }
 
-/// Chalked rings for the capsules to miss.
+/// Chalked rings where the capsules come down, numbered from the left.
 void drawParkingBays(Canvas& c) {
     int bay = 1;
-    for (const Point centre : {Point{200, 672}, {420, 730}, {640, 672}, {860, 734}, {1080, 674}, {1280, 730}}) {
-        c.dashes(oval(centre, 84, 17), cream, 3, 15, 9, .65);
+    for (const Point centre : {Point{169, 651},
+                               {282, 732},
+                               {494, 639},
+                               {578, 756},
+                               {781, 651},
+                               {872, 732},
+                               {1002, 639},
+                               {1121, 756},
+                               {1246, 651},
+                               {1465, 732}}) {
+        c.dashes(oval(centre, 88, centre.y > 700 ? 17 : 11), cream, 3, 15, 9, .65);
         c.flat(lettering(std::to_string(bay++), {}, {.size = 40, .face = Face::Black}).stretched(1.2, .5).moved(centre),
                cream, .6);
     }

@@ -1,5 +1,6 @@
 #include "rooms/int_1902_cavern/road.hpp"
 
+#include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
 #include "kit/sheets/puppetry.hpp"
 #include "rooms/int_1902_cavern/backstage.hpp"
@@ -85,6 +86,23 @@ void drawVerges(Canvas& c) {
     }
 }
 
+/// The dash succeeds if it starts while the rider's wheel is on this band. He rides through the O.
+void drawDashBand(Canvas& c) {
+    constexpr double far = 1044;
+    constexpr double near = 1104;
+    constexpr double middle = (far + near) / 2;
+    c.within(laneShape(0), [&] {
+        c.flat(box(1860, far, 400, near - far), grey(.1));
+        for (const double edge : {far, near}) c.flat(box(1860, edge - 2.5, 400, 5), white);
+    });
+    c.flat(
+        lettering("NOW", {}, {.size = 58, .face = Face::Black, .tracking = 4}).stretched(1.3, 1).moved({2067, middle}),
+        white);
+    const Shape arrow = arrowAlong(polyline({{2236, middle}, {2470, middle}}), 24);
+    c.stroke(arrow, grey(.1), 7);
+    c.flat(arrow, white);
+}
+
 /// Where the remote comes to rest, and shows up best.
 void drawPothole(Canvas& c) {
     const Shape hole = oval({1938, 1170}, 50, 20, .3);
@@ -140,6 +158,7 @@ void drawRoad(Canvas& c) {
     drawVerges(c);
     pave(c, 0, 8, .72);
     pave(c, 1, 1, .58);
+    drawDashBand(c);
     drawPothole(c);
     for (const int which : {0, 1, 2}) {
         c.flat(strip(line(which), 3, 17), grey(.46));

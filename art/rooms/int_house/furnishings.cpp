@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cast/disguise.hpp"
 #include "cast/dog_motifs.hpp"
 #include "cast/pindrel_head.hpp"
 #include "kit/paint/paint.hpp"
@@ -58,6 +59,12 @@ void drawRelative(Canvas& c, Colour clothes, double lids, const Drawing& hat) {
     pose.face.lids = lids;
     c.tinted(clothes.lighter(.5), .16, [&] { c.at({-12, 24}, 0, .85, [&] { pindrel::drawHead(c, pose); }); });
     put(c, hat, {-12, -36}, -8);
+}
+
+void drawDenSign(Canvas& c) {
+    c.piece(rounded({{-90, 0}, {-58, -30}, {80, -28}, {80, 28}, {-58, 30}}, 5), cream, {.strength = .3, .lift = 3});
+    c.at({-46, 0}, 0, .9, [&] { drawMustache(c); });
+    c.flat(lettering("SPARE IN\nTHE DEN", {30, -10}, {.size = 17, .face = Face::Black, .fit = 88}), velvet);
 }
 
 void drawLampshade(Canvas& c, Colour trim) {

@@ -21,6 +21,9 @@ void hangPicture(Canvas& c, Point at, double tilt, const Frame& frame, const Dra
 /// Head and shoulders of one of the family, about 130 across, with the top of the head at (0, -45).
 void drawRelative(Canvas& c, Colour clothes, double lids, const Drawing& hat);
 
+/// A board that points left, to the den and what is kept there. It is 170 wide, and centred on (0, 0).
+void drawDenSign(Canvas& c);
+
 /// A lit, fringed shade, 100 wide, with the middle of its hem on (0, 0).
 void drawLampshade(Canvas& c, Colour trim);
 /// A lamp on a bracket, whose wall plate is on (0, 0).

@@ -1,5 +1,6 @@
 #include "rooms/int_house/hall.hpp"
 
+#include "cast/disguise.hpp"
 #include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
@@ -30,7 +31,7 @@ void drawBowler(Canvas& c) {
     c.flat(box(-23, -11, 46, 6), velvet);
 }
 
-/// The landing has knocked them all crooked.
+/// The mustache runs in the family. The landing has knocked them all crooked.
 void drawFamily(Canvas& c) {
     struct Relative {
         Point at;
@@ -44,7 +45,10 @@ void drawFamily(Canvas& c) {
                                      Relative{{3782, 176}, 7, {96, 118, brass, blush, true}, mauve, 1, drawBonnet},
                                      Relative{{3790, 404}, 13, {100, 120, red, sand}, moss, .55, drawBowler}}) {
         hangPicture(c, relative.at, relative.tilt, relative.frame, [&](Canvas&) {
-            c.at({0, 6}, 0, .58, [&] { drawRelative(c, relative.clothes, relative.lids, relative.hat); });
+            c.at({0, 6}, 0, .58, [&] {
+                drawRelative(c, relative.clothes, relative.lids, relative.hat);
+                c.at({32, 13}, -4, 1.1, [&] { drawMustache(c); });
+            });
         });
     }
     hangPicture(c, {3676, 446}, -5, {66, 66, brass, cream, true}, [&](Canvas&) { c.flat(motif::pawPrint(26), denim); });
@@ -166,6 +170,7 @@ void paperHall(Canvas& c) {
 void furnishHall(Canvas& c) {
     drawCracks(c);
     drawFamily(c);
+    put(c, drawDenSign, {3736, 530}, -3, 1.1);
     drawWindow(c, window);
     const double middle = window.centre().x;
     c.bothSides(middle, [&] { drawCurtain(c, {middle + 96, 200}, 74, {middle + 156, 450}, 590, coral); });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bake/parallel.hpp"
+#include "cast/dog_motifs.hpp"
 #include "cast/pindrel.hpp"
 #include "cast/pindrel_bedtime.hpp"
 #include "cast/squirrel.hpp"
@@ -36,6 +37,15 @@ std::string asset(const std::string& name) {
     return "images/rooms/int_house/" + name;
 }
 
+/// He goes from his bed to his den so often that the way is worn into the floor.
+void drawPawTrail(Canvas& c) {
+    const Shape print = motif::pawPrint(27).rotated(-90).stretched(1.2, .54);
+    double side = 1;
+    for (double x = 3230; x > 760; x -= 54, side = -side) {
+        c.flat(print.moved({x, 758 + 3 * side}), palette::butter, .85);
+    }
+}
+
 void drawHouse(Canvas& c) {
     for (const auto paper : {paperStudy, paperSittingRoom, paperBedroom, paperHall}) paper(c);
     drawWoodwork(c, houseArea);
@@ -57,6 +67,7 @@ void drawHouse(Canvas& c) {
                   {{4080, 520}, 240, 300},
                   {{4500, 420}, 340, 400}});
     for (const auto light : {drawStudyLamps, drawSittingRoomLamps, drawBedroomLamps, drawHallLamps}) light(c);
+    drawPawTrail(c);
     drawGramophone(c);
     drawDoor(c);
 }

@@ -234,7 +234,7 @@ void drawGalleries(Canvas& c, Occasion occasion, double seconds) {
                 c.at(spot, 0, .74 + seat % 3 * .04,
                      [&] { drawSquirrel(c, pose, guest(seat), [&] { drawBelongings(c, seat, pose); }); });
                 if (seat == sleeper)
-                    c.flat(lettering("z Z", spot + Point{34, -108}, {.size = 19, .face = Face::Black, .jitter = 1}),
+                    c.flat(lettering("z Z", spot + Point{6, -110}, {.size = 19, .face = Face::Black, .jitter = 1}),
                            cream);
                 ++seat;
             }

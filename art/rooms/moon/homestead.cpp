@@ -51,7 +51,7 @@ void drawFingerBoard(Canvas& c, const std::string& words, double direction) {
 
 }  // namespace
 
-void drawSky(Canvas& c) {
+void drawHeavens(Canvas& c) {
     // After the first pan down, the sky stands some 200 lower behind the same hills; so its glow begins high.
     art::drawSky(c, skyArea, {.horizon = 450});
     drawMilkyWay(c, curve({{-60, -60}, {420, -250}, {900, -470}, {1540, -760}}), 200);
@@ -59,6 +59,10 @@ void drawSky(Canvas& c) {
     drawConstellations(c);
     drawRingedPlanet(c, {930, -190}, 28);
     drawComet(c, path("M 380 -250 Q 240 -240 110 -160"));
+}
+
+void drawSky(Canvas& c) {
+    drawHeavens(c);
     drawEarth(c, {1226, 268}, 68);
 }
 

@@ -13,6 +13,8 @@ constexpr Point sill{487, 489};
 /// Where the Zizi Rode stands in its gum.
 constexpr Point stuckBoot{1308, 731};
 
+/// Everything in the sky but the Earth.
+void drawHeavens(Canvas& c);
 void drawSky(Canvas& c);
 /// The skyline and the bare plain.
 void drawValley(Canvas& c);
