@@ -143,7 +143,7 @@ void bakeShuffle(Tray& tray) {
         return pose;
     };
     std::vector<FrameName> names = frameNames("C_Blink", "01");
-    for (FrameName name : frameNames("C_Walk", "21 to 25 odd, 45 to 53 odd"))
+    for (const FrameName& name : frameNames("C_Walk", "21 to 25 odd, 45 to 53 odd"))
         names.push_back({name.name, name.number, name.index + 1});
     bake(tray, {"C-Anim-Walk_02", 1426, 2038}, names,
          {{},

@@ -110,8 +110,10 @@ void drawSign(Canvas& c) {
     drawBoard(c);
     drawDressCode(c);
     drawFoldingHeading(c);
-    for (int fold = 0; fold < bow::foldCount; ++fold)
-        c.at({.at = firstFold + Point{fold % 3 * foldPitch.x, fold / 3 * foldPitch.y}}, [&] { drawFold(c, fold); });
+    for (int fold = 0; fold < bow::foldCount; ++fold) {
+        const int row = fold / 3;
+        c.at({.at = firstFold + Point{fold % 3 * foldPitch.x, row * foldPitch.y}}, [&] { drawFold(c, fold); });
+    }
     c.flat(lettering("Start on the dot. Follow the arrow. Look splendid.", {middle - 34, 864}, {.size = 24}).exact(),
            cocoa);
     c.at({836, 864}, -8, 1.5, [&] { drawBowTie(c); });

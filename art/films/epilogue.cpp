@@ -18,7 +18,6 @@ namespace art::films {
 using namespace palette;
 using namespace sfx::level;
 using synth::glide;
-using synth::plateau;
 using synth::swell;
 
 namespace {

@@ -82,7 +82,8 @@ void Manual::prefetchNeighbours() {
 
 void Manual::touched(const Touch& touch) {
     if (touch.began()) hasTurned_ = false;
-    if (turn_.isPending() || hasTurned_ || !(touch.ended() || std::abs(touch.travel().x) > turningDrag)) return;
+    const bool asksForTurn = touch.ended() || std::abs(touch.travel().x) > turningDrag;
+    if (turn_.isPending() || hasTurned_ || !asksForTurn) return;
     hasTurned_ = true;
     if (currSpread_ == closed) {
         turn_ = openCover();

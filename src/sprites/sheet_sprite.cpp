@@ -12,7 +12,7 @@ void SheetSprite::setAnim(std::string_view name, bool playing, int entry) {
 }
 
 void SheetSprite::cueSound(std::string name, int entry, Channel channel, std::string file, const PlayOptions& options) {
-    events.connect(*this, [=, this](SpritePhase phase) {
+    events.connect(*this, [=, this, name = std::move(name), file = std::move(file)](SpritePhase phase) {
         if (phase == SpritePhase::Ended || frame() != entry || sequence() != name) return;
         game_.audio.replace(channel, file, options);
     });

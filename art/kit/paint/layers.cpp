@@ -70,8 +70,8 @@ Layers splitLayers(const Image& picture) {
             for (int c = 0; c < 3; ++c) {
                 const int value = picture.row(y)[x] >> 8 * c & 255;
                 const double ceiling = grid.blended(x, y, [c](const Corner& corner) { return corner.brightest[c]; });
-                const int stepped = (static_cast<int>(ceiling + .5) + colourStep - 1) / colourStep * colourStep;
-                const int broad = std::max(1, static_cast<int>(mix(value, stepped, inland) + .5));
+                const int stepped = (static_cast<int>(std::lround(ceiling)) + colourStep - 1) / colourStep * colourStep;
+                const int broad = std::max(1, static_cast<int>(std::lround(mix(value, stepped, inland))));
                 colour |= broad << 8 * c;
                 shade |= (value * 255 + broad / 2) / broad << 8 * c;
             }

@@ -20,8 +20,12 @@ namespace {
 constexpr double masterSize = 256;
 constexpr double capitalHeight = .7 * masterSize;
 
+struct Unref {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
 template <class T>
-using Owned = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
+using Owned = std::unique_ptr<T, Unref>;
 
 struct Letter {
     Shape outline;  ///< About the middle of its own capital height.

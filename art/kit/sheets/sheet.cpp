@@ -55,12 +55,14 @@ void saveContactSheet(const Tray& tray, const std::string& stem, const std::vect
         cell = {std::max(cell.x, entry.area.width + 6), std::max(cell.y, entry.area.height + captionHeight)};
     const int count = static_cast<int>(entries.size());
     const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.4 * cell.y / cell.x))), 1, count);
-    const Rect all{columns * cell.x, (count + columns - 1) / columns * cell.y};
+    const int rows = (count + columns - 1) / columns;
+    const Rect all{columns * cell.x, rows * cell.y};
     const auto draw = [&](Canvas& canvas) {
         canvas.fill(palette::dusk);
         for (int k = count - 1; k >= 0; --k) {
             const Entry& entry = entries[k];
-            const Rect frame{k % columns * cell.x, k / columns * cell.y, entry.area.width, entry.area.height};
+            const int row = k / columns;
+            const Rect frame{k % columns * cell.x, row * cell.y, entry.area.width, entry.area.height};
             canvas.flat(box(frame).exact(), palette::slate);
             stampAt(canvas, *entry.drawing, frame.topLeft() + entry.source);
             canvas.flat(lettering(std::to_string(k + 1) + "  " + entry.name, frame.at(.5, 1) + Point{0, 10},

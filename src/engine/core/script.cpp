@@ -9,7 +9,7 @@ Script Script::promise_type::get_return_object() {
     return Script(self_);
 }
 
-void Script::promise_type::suspendOn(Wait wait, Handle script) {
+void Script::promise_type::suspendOn(const Wait& wait, Handle script) {
     const Wait self = script.promise().self_;
     if (!self.isPending()) return script.destroy();
     script.promise().running_ = false;

@@ -53,7 +53,7 @@ public:
     void unhandled_exception() { std::terminate(); }
 
 private:
-    static void suspendOn(Wait wait, Handle script);
+    static void suspendOn(const Wait& wait, Handle script);
 
     Wait self_;
     bool running_ = true;

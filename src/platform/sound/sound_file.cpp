@@ -23,7 +23,7 @@ std::int16_t quantised(float level) {
 SoundFile::SoundFile(const std::filesystem::path& path, engine::Ms from, int loops) : loops_(loops) {
     const Quiet quiet;
     file_.reset(sf_open(path.c_str(), SFM_READ, &info_));
-    if (file_) start_ = std::min<sf_count_t>(std::llround(Seconds(from).count() * rate()), info_.frames);
+    if (file_) start_ = std::min<sf_count_t>(std::llround(Seconds(from).count() * info_.samplerate), info_.frames);
 }
 
 engine::Ms SoundFile::length() const {
