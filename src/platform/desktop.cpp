@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/sound/channel_speakers.hpp"
@@ -71,6 +72,12 @@ Window openWindow(const DesktopOptions& options) {
     return window;
 }
 
+/// By convention an empty value means an unset one, but SDL would take it for the root folder.
+void forgetEmptyDataHome() {
+    constexpr const char* name = "XDG_DATA_HOME";
+    if (const char* value = std::getenv(name); value != nullptr && *value == '\0') unsetenv(name);
+}
+
 fs::path documentsFolder(const DesktopOptions& options) {
     if (options.documents) return *options.documents;
     const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str()));
@@ -98,6 +105,7 @@ struct Desktop::Parts {
 
 Desktop::Desktop(const DesktopOptions& options) {
     recycleLargeBlocks();
+    forgetEmptyDataHome();
     parts_ = std::make_unique<Parts>(options);
 }
 
