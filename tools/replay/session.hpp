@@ -19,7 +19,7 @@ struct Setup {
 class Session {
 public:
     /// The game runs on `ports`, which outlive it, if they are given.
-    explicit Session(Setup setup, std::optional<engine::Ports> ports = std::nullopt);
+    explicit Session(Setup chosen, std::optional<engine::Ports> ports = std::nullopt);
 
     const Setup setup;
     /// Called after every frame.
