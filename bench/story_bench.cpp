@@ -35,13 +35,16 @@ private:
         rig_.presenter.show(list, rig_.stage);
         const Ms cost = Clock::now() - begun_;
         const bool hasFilm = std::ranges::any_of(list, fillOf<engine::fill::FilmFrame>);
-        note(isEntering(list) ? "entry" : hasFilm ? "film" : activity(), cost);
+        const bool isEntry = isEntering(list);
+        note(isEntry ? "entry" : hasFilm ? "film" : activity(), cost);
 
         const auto due = begun_ + std::chrono::duration_cast<Clock::duration>(frameTime);
         while ((hasFilm || rig_.library.isDecoding()) && Clock::now() < due) std::this_thread::sleep_for(1ms);
-        rig_.presenter.prepareUntil(due);
+        rig_.presenter.prepareUntil(due, rig_.engine().hiddenPictures());
         SDL_PumpEvents();
-        begun_ = Clock::now();
+        // Time spent past the frame's end, as on uploads ahead, makes the next frame late; the black of an entry may
+        // take as long as it needs.
+        begun_ = isEntry ? Clock::now() : std::min(Clock::now(), due);
     }
 
     /// From a change of scene until the first frame that has shown something of the new one.

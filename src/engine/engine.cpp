@@ -33,6 +33,12 @@ DrawList Engine::drawList() const {
     return list;
 }
 
+std::vector<std::shared_ptr<Picture>> Engine::hiddenPictures() const {
+    std::vector<std::shared_ptr<Picture>> pictures;
+    stage.listHiddenPictures(pictures);
+    return pictures;
+}
+
 void Engine::receive(const PointerEvent& event) {
     // A touch stays with the side on which it began, so an alert that comes up in mid-drag strands nothing.
     if (alerts.isTouched() || (alerts.current() != nullptr && !pointer.isDown())) return alerts.handle(event);

@@ -48,6 +48,8 @@ public:
     /// Runs one frame of game time.
     void step();
     [[nodiscard]] DrawList drawList() const;
+    /// What may come into view without being opened first: the pictures of hidden objects.
+    [[nodiscard]] std::vector<std::shared_ptr<Picture>> hiddenPictures() const;
 
 private:
     void receive(const PointerEvent& event);

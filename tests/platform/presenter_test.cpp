@@ -1,5 +1,7 @@
 #include "platform/window/presenter.hpp"
 
+#include <thread>
+
 #include "platform/window_fixture.hpp"
 
 namespace platform {
@@ -53,6 +55,32 @@ TEST_F(Presenting, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
         const auto isClose = [](int one, int other) { return std::abs(one - other) <= 3; };
         EXPECT_TRUE(std::ranges::equal(touchedUp, shownBy(afresh), isClose)) << "change " << index;
         ++index;
+    }
+}
+
+TEST_F(Presenting, APictureUploadedAheadShowsWholeWhetherOrNotItsUploadWasFinished) {
+    // Taller than several bands, so that an upload can stop part-way.
+    makePicture("tall.png", 16, 600, [](int x, int y) { return Rgba{10 * x, y % 256, 255 - y % 256, 255}; });
+    auto& shown = game.stage.addImage("tall.png", {0, 0, 50, 100});
+    auto& hidden = game.stage.addGroup({50, 0});
+    hidden.alpha = 0;
+    hidden.addImage("tall.png", {0, 0, 50, 100});
+    shown.isVisible = false;
+    ASSERT_EQ(game.hiddenPictures().size(), 2);
+    Presenter blank(window, library);
+    const auto nothing = shownBy(blank);
+
+    for (const auto ahead : {std::chrono::milliseconds(-10), std::chrono::milliseconds(1000)}) {
+        Presenter presenter(window, library);
+        presenter.show(game.drawList(), game.config.stage);
+        while (library.isDecoding()) std::this_thread::yield();
+        presenter.prepareUntil(Presenter::Clock::now() + ahead, game.hiddenPictures());
+        shown.isVisible = true, hidden.alpha = 1;
+        const auto prepared = shownBy(presenter);
+        Presenter afresh(window, library);
+        EXPECT_NE(prepared, nothing);
+        EXPECT_EQ(prepared, shownBy(afresh)) << ahead.count() << " ms ahead";
+        shown.isVisible = false, hidden.alpha = 0;
     }
 }
 

@@ -53,6 +53,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<Fill> fill() const override { return fill::Image{picture_}; }
+    [[nodiscard]] std::shared_ptr<Picture> pictureDrawnWhole() const override { return picture_; }
 
     std::shared_ptr<Picture> picture_;
 };

@@ -79,6 +79,12 @@ void Node::paint(DrawList& list, const Transform& parentToStage, double parentAl
     if (mask_) list.emplace_back(EndMask{});
 }
 
+void Node::listHiddenPictures(std::vector<std::shared_ptr<Picture>>& pictures, bool isHidden) const {
+    isHidden = isHidden || !shows();
+    if (auto picture = pictureDrawnWhole(); picture && isHidden) pictures.push_back(std::move(picture));
+    for (const auto& child : children_) child->listHiddenPictures(pictures, isHidden);
+}
+
 bool Node::collectHits(Point point, std::vector<Ref<Node>>& hits) {
     if (!shows() && !isHitTestable) return false;
     const Point local = toParent().inverse()(point);

@@ -64,6 +64,8 @@ public:
 
     /// Appends what it and its children draw.
     void paint(DrawList& list, const Transform& parentToStage = {}, double parentAlpha = 1) const;
+    /// Appends the pictures that it and its children would draw whole if those that are hidden were shown.
+    void listHiddenPictures(std::vector<std::shared_ptr<Picture>>& pictures, bool isHidden = false) const;
     /// Appends those of it and its descendants that lie under a point given in its parent's coordinates: front to
     /// back, and each group after its children. A group lies under the point when one of its children does.
     bool collectHits(Point point, std::vector<Ref<Node>>& hits);
@@ -73,6 +75,8 @@ protected:
     [[nodiscard]] virtual std::optional<Rect> extent() const { return std::nullopt; }
     [[nodiscard]] virtual bool covers(Point local) const;
     virtual void draw(DrawList& /*list*/, const Transform& /*toStage*/, double /*opacity*/) const {}
+    /// Null unless it draws one picture file whole.
+    [[nodiscard]] virtual std::shared_ptr<Picture> pictureDrawnWhole() const { return nullptr; }
 
     void adopt(std::unique_ptr<Node> child);
     /// Moves a node from its parent to the front of this one.

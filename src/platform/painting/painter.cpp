@@ -108,16 +108,24 @@ void Painter::touchUp(const engine::DrawList& list, const engine::StageConfig& s
     textures_.dropUndrawn();
 }
 
-void Painter::prepareOne(const engine::DrawList& list) {
+void Painter::prepare(const engine::DrawList& list, std::span<const std::shared_ptr<engine::Picture>> hidden,
+                      Textures::Clock::time_point deadline) {
     for (const auto& command : list) {
         const auto* image = imageOf(command);
-        if (image == nullptr || image->part != wholePicture) continue;
-        const auto file = std::dynamic_pointer_cast<PictureFile>(image->picture);
-        const Form form = formFor(std::get<Quad>(command).blend);
-        if (!file || !file->isDecoded() || !library_.await(file) || textures_.holdsWhole(file, form)) continue;
-        textures_.ofWhole(file, form);
-        return;
+        if (image != nullptr && image->part == wholePicture &&
+            prepare(image->picture, formFor(std::get<Quad>(command).blend), deadline))
+            return;
     }
+    for (const auto& picture : hidden) {
+        if (prepare(picture, formFor(Blend::Normal), deadline)) return;
+    }
+}
+
+bool Painter::prepare(const std::shared_ptr<engine::Picture>& picture, Form form,
+                      Textures::Clock::time_point deadline) {
+    const auto file = std::dynamic_pointer_cast<PictureFile>(picture);
+    if (!file || !file->isDecoded() || !library_.await(file)) return false;
+    return textures_.prepareWhole(file, form, deadline) && Textures::Clock::now() >= deadline;
 }
 
 void Painter::begin(const engine::DrawList& list, const engine::StageConfig& stage) {

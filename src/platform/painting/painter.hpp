@@ -21,8 +21,10 @@ public:
     void paint(const engine::DrawList& list, const engine::StageConfig& stage);
     /// The same for an output that is still right outside these areas of the stage.
     void touchUp(const engine::DrawList& list, const engine::StageConfig& stage, std::span<const engine::Rect> areas);
-    /// Uploads one decoded picture that is in the list but has not shown yet, so that it costs nothing when it does.
-    void prepareOne(const engine::DrawList& list);
+    /// Until `deadline`, uploads decoded pictures that have yet to show, so that they cost nothing when they do: those
+    /// that the list has out of view or covered, and then `hidden`.
+    void prepare(const engine::DrawList& list, std::span<const std::shared_ptr<engine::Picture>> hidden,
+                 Textures::Clock::time_point deadline);
 
 private:
     using Commands = std::span<const engine::DrawList::value_type>;
@@ -35,6 +37,8 @@ private:
         SDL_Rect clip;
     };
 
+    /// Says whether it is out of time.
+    bool prepare(const std::shared_ptr<engine::Picture>& picture, Form form, Textures::Clock::time_point deadline);
     void begin(const engine::DrawList& list, const engine::StageConfig& stage);
     void drawAll(Commands commands);
     void fitTo(const engine::StageConfig& stage);

@@ -51,7 +51,11 @@ Rect turnIntoMask(Bitmap& bitmap) {
 }  // namespace
 
 const Texture& Textures::ofWhole(const std::shared_ptr<PictureFile>& picture, Form form) {
-    return ofArea(picture, picture->area(), 0, form);
+    if (form == Form::Mask) return ofArea(picture, picture->area(), 0, form);
+    Entry& entry = wholeEntry(picture, form);
+    writeBands(entry, *picture, form, Clock::time_point::max());
+    entry.wasDrawn = true;
+    return entry.texture;
 }
 
 const Texture& Textures::ofPart(const std::shared_ptr<PictureFile>& picture, const Rect& part, double shownWidth,
@@ -63,8 +67,11 @@ const Texture& Textures::ofPart(const std::shared_ptr<PictureFile>& picture, con
     return ofArea(picture, area, halvings, form);
 }
 
-bool Textures::holdsWhole(const std::shared_ptr<PictureFile>& picture, Form form) const {
-    return pictures_.contains({picture.get(), picture->area(), 0, form});
+bool Textures::prepareWhole(const std::shared_ptr<PictureFile>& picture, Form form, Clock::time_point deadline) {
+    const auto held = pictures_.find({picture.get(), picture->area(), 0, form});
+    if (held != pictures_.end() && held->second.nextRow >= held->second.endRow) return false;
+    writeBands(wholeEntry(picture, form), *picture, form, deadline);
+    return true;
 }
 
 const Texture& Textures::ofText(const engine::Lettering& lettering, int em, Form form) {
@@ -103,11 +110,11 @@ void Textures::dropUndrawn() {
 
 const Texture& Textures::ofArea(const std::shared_ptr<PictureFile>& picture, const PixelRect& area, int halvings,
                                 Form form) {
+    if (area == picture->area() && form != Form::Mask) return ofWhole(picture, form);
     const auto [place, isNew] = pictures_.try_emplace({picture.get(), area, halvings, form});
     Entry& entry = place->second;
     if (isNew && area == picture->area()) {
-        entry = {form == Form::Mask ? upload(picture->cut(area), form, false) : uploadInked(*picture, form), picture,
-                 true};
+        entry = {upload(picture->cut(area), form, false), picture, true};
         picture->dropPixels();
     } else if (isNew) {
         Bitmap bitmap = picture->cut(area);
@@ -127,19 +134,33 @@ Texture Textures::upload(Bitmap bitmap, Form form, bool isOpaque) const {
     return {std::move(texture), isOpaque, lit};
 }
 
-Texture Textures::uploadInked(PictureFile& picture, Form form) const {
+Textures::Entry& Textures::wholeEntry(const std::shared_ptr<PictureFile>& picture, Form form) {
+    const auto [place, isNew] = pictures_.try_emplace({picture.get(), picture->area(), 0, form});
+    Entry& entry = place->second;
+    if (!isNew) return entry;
+    const PixelRect inked = picture->inked();
+    entry = {
+        {create(inked.width, inked.height), picture->isOpaque(), fractionsOf(inked, picture->area())}, picture, true};
+    if (entry.texture.handle) std::tie(entry.nextRow, entry.endRow) = std::pair(inked.y, inked.y + inked.height);
+    return entry;
+}
+
+bool Textures::writeBands(Entry& entry, PictureFile& picture, Form form, Clock::time_point deadline) const {
     constexpr int bandHeight = PixelStore::tileSide;
+    if (entry.nextRow >= entry.endRow) return true;
+    // A band at a time, so that the picture is never in memory twice, and a long upload can be spread over frames.
     const PixelRect inked = picture.inked();
-    TextureHandle texture = create(inked.width, inked.height);
-    if (!texture) return {};
-    // A band at a time, so that the picture is never in memory twice.
-    const int bottom = inked.y + inked.height;
-    for (int top = inked.y; top < bottom; top += bandHeight - top % bandHeight) {
-        Bitmap band = picture.cut({inked.x, top, inked.width, std::min(bandHeight - top % bandHeight, bottom - top)});
+    while (entry.nextRow < entry.endRow) {
+        if (Clock::now() >= deadline) return false;
+        const int top = entry.nextRow;
+        const int height = std::min(bandHeight - top % bandHeight, entry.endRow - top);
+        Bitmap band = picture.cut({inked.x, top, inked.width, height});
         if (form == Form::Straight) unpremultiply(band.pixels);
-        write(texture, band, top - inked.y);
+        write(entry.texture.handle, band, top - inked.y);
+        entry.nextRow = top + height;
     }
-    return {std::move(texture), picture.isOpaque(), fractionsOf(inked, picture.area())};
+    picture.dropPixels();
+    return true;
 }
 
 TextureHandle Textures::create(int width, int height) const {

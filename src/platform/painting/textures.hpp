@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <map>
 #include <tuple>
 
@@ -32,6 +33,8 @@ struct Texture {
 /// stays only while it is on the screen.
 class Textures {
 public:
+    using Clock = std::chrono::steady_clock;
+
     Textures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     const Texture& ofWhole(const std::shared_ptr<PictureFile>& picture, Form form);
@@ -39,7 +42,9 @@ public:
     /// pixels wide, is shrunk beforehand: the renderer's own filter would skip pixels, and make its lines flicker.
     const Texture& ofPart(const std::shared_ptr<PictureFile>& picture, const engine::Rect& part, double shownWidth,
                           Form form);
-    [[nodiscard]] bool holdsWhole(const std::shared_ptr<PictureFile>& picture, Form form) const;
+    /// Uploads a decoded picture ahead of its first drawing, a band of rows at a time, until `deadline`. The rest waits
+    /// for the next call, or for its drawing. Says whether anything was left to do.
+    bool prepareWhole(const std::shared_ptr<PictureFile>& picture, Form form, Clock::time_point deadline);
     const Texture& ofText(const engine::Lettering& lettering, int em, Form form);
     /// All films share one texture.
     const Texture& ofFilm(const std::shared_ptr<const Bitmap>& picture);
@@ -55,11 +60,17 @@ private:
         std::weak_ptr<const void> source;  ///< Also keeps its address from being used again.
         bool isWholePicture = false;
         bool wasDrawn = false;
+        /// Of a whole picture, the rows of it that have yet to be uploaded.
+        int nextRow = 0;
+        int endRow = 0;
     };
 
     const Texture& ofArea(const std::shared_ptr<PictureFile>& picture, const PixelRect& area, int halvings, Form form);
     [[nodiscard]] Texture upload(Bitmap bitmap, Form form, bool isOpaque) const;
-    [[nodiscard]] Texture uploadInked(PictureFile& picture, Form form) const;
+    /// The entry of a whole picture, begun if need be.
+    Entry& wholeEntry(const std::shared_ptr<PictureFile>& picture, Form form);
+    /// Says whether it is all there.
+    bool writeBands(Entry& entry, PictureFile& picture, Form form, Clock::time_point deadline) const;
     [[nodiscard]] TextureHandle create(int width, int height) const;
 
     SDL_Renderer* renderer_;

@@ -1,5 +1,8 @@
 #include "platform/system/worker_pool.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -18,6 +21,9 @@ bool WorkerPool::isIdle() {
 }
 
 void WorkerPool::work(const std::stop_token& stop) {
+    // Below the painting threads, so that a picture decoded ahead never holds up a frame.
+    constexpr int niceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
     std::unique_lock lock(mutex_);
     while (hasJobs_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(jobs_.front());

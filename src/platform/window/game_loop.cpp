@@ -24,7 +24,7 @@ void GameLoop::run() {
         runSteps();
         if (engine_.hasExited()) return;
         if (mayHaveChanged_ && Clock::now() >= earliestPaint_) paint();
-        presenter_.prepareUntil(nextDuty());
+        presenter_.prepareUntil(nextDuty(), engine_.hiddenPictures());
     }
 }
 

@@ -35,9 +35,10 @@ void Presenter::forget() {
     copy_.reset();
 }
 
-void Presenter::prepareUntil(Clock::time_point deadline) {
-    constexpr std::chrono::milliseconds uploadTime{8};
-    if (shown_ && Clock::now() + uploadTime < deadline) painter_.prepareOne(*shown_);
+void Presenter::prepareUntil(Clock::time_point deadline, std::span<const std::shared_ptr<engine::Picture>> hidden) {
+    // A band of a picture takes about a millisecond to upload; this leaves room for the last one begun.
+    constexpr std::chrono::milliseconds lastBand{2};
+    if (shown_) painter_.prepare(*shown_, hidden, deadline - lastBand);
 }
 
 bool Presenter::paintThroughCopy(const engine::DrawList& list, const engine::StageConfig& stage,

@@ -22,8 +22,9 @@ public:
     bool show(engine::DrawList list, const engine::StageConfig& stage);
     /// For when the window has lost what it showed, or changed its size.
     void forget();
-    /// Uses the time before `deadline`, if there is enough, on pictures that have yet to come into view.
-    void prepareUntil(Clock::time_point deadline);
+    /// Uses the time before `deadline` on pictures that have yet to come into view: those of the list shown, and
+    /// then `hidden`.
+    void prepareUntil(Clock::time_point deadline, std::span<const std::shared_ptr<engine::Picture>> hidden = {});
 
     [[nodiscard]] int paintings() const { return paintings_; }
 
