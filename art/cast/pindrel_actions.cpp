@@ -165,7 +165,7 @@ Pose turning(double drawing) {
     // drawn facing left, and the 5th is his standing pose, mirrored.
     static const std::array<Pose, 5> drawings = [] {
         Pose gathering = mix(standing, crouching(), .35);
-        gathering.headTurn = .8;
+        gathering.headTurn = .7;
         gathering.nod = 12;
         gathering.face = {.lids = .1, .gaze = {.2, .4}, .brows = .6};
         gathering.ear = 20;
