@@ -13,6 +13,8 @@ namespace {
 using Pose = PindrelPose;
 
 const Pose standing;
+/// Draws him facing left.
+constexpr Point mirrored{-1, 1};
 
 /// Rocking back a little, as he does before a move and again after it.
 Pose poised() {
@@ -205,7 +207,7 @@ Pose turning(double drawing) {
                            .farFore = {{-2, -5}},
                            .nearHind = {{-20, 1}},
                            .farHind = {{-38, -11}, 40},
-                           .stretch = {-1, 1}};
+                           .stretch = mirrored};
 
         Pose settling = mix(standing, crouching(), .2);
         settling.chest = {9, -60};
@@ -217,14 +219,15 @@ Pose turning(double drawing) {
         settling.tail = 36;
         settling.tailCurl = 26;
         settling.nearHind = {{-52, -5}, 20};
-        settling.stretch = {-1, 1};
+        settling.stretch = mirrored;
 
         Pose turned = standing;
-        turned.stretch = {-1, 1};
+        turned.stretch = mirrored;
         return std::array{gathering, lookingBack, threeQuarters, settling, turned};
     }();
     if (drawing < 1) return standing;
-    return drawings.at(static_cast<std::size_t>(std::clamp(std::lround(drawing), 1L, 5L) - 1));
+    const long last = std::ssize(drawings);
+    return drawings.at(static_cast<std::size_t>(std::min(std::lround(drawing), last) - 1));
 }
 
 Pose stretching(double drawing) {
