@@ -35,7 +35,7 @@ Placement collarOf(const PindrelPose& pose) {
 }
 
 Placement headOf(const PindrelPose& pose) {
-    return {collarOf(pose)(Point{.5, -14} + pose.crane), pose.nod};
+    return {.at = collarOf(pose)(Point{.5, -14} + pose.crane), .turn = pose.nod, .stretch = {pose.headTurn, 1}};
 }
 
 void drawLeg(Canvas& canvas, Leg kind, Point root, const Paw& paw, Colour fur) {

@@ -1,5 +1,9 @@
 #include "cast/pindrel_actions.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "kit/sheets/puppetry.hpp"
 
 namespace art::pindrel {
@@ -9,6 +13,8 @@ namespace {
 using Pose = PindrelPose;
 
 const Pose standing;
+/// Draws him facing left.
+constexpr Point mirrored{-1, 1};
 
 /// Rocking back a little, as he does before a move and again after it.
 Pose poised() {
@@ -156,11 +162,72 @@ Pose climbingDown(double drawing) {
 }
 
 Pose turning(double drawing) {
-    Pose pose = mix(standing, crouching(), .5 * (pulse(drawing, 0, 2) + .6 * pulse(drawing, 3, 5)));
-    pose.shift.y = -16 * pulse(drawing, 1, 4);
-    pose.stretch.x = keyed(drawing, {{1, .95}, {2, .55}, {3, -.55}, {4, -.95}, {5, -1}});
-    pose.ear += 50 * pulse(drawing, 1, 5);
-    return pose;
+    // He turns towards you: the head comes round first and looks back, the body shortens to three quarters as the
+    // hips swing behind the chest, and the tail is the last of him to change sides. From the 3rd drawing on he is
+    // drawn facing left, and the 5th is his standing pose, mirrored.
+    static const std::array<Pose, 5> drawings = [] {
+        Pose gathering = mix(standing, crouching(), .35);
+        gathering.headTurn = .7;
+        gathering.nod = 12;
+        gathering.face = {.lids = .1, .gaze = {.2, .4}, .brows = .6};
+        gathering.ear = 20;
+        gathering.perk = 10;
+        gathering.tail = 14;
+        gathering.nearFore = {{2, -9}, 35};
+
+        Pose lookingBack{.chest = {4, -57},
+                         .hips = {-28, -61},
+                         .neck = -14,
+                         .nod = -10,
+                         .headTurn = -.9,
+                         .face = {.lids = 0, .gaze = {.7, .1}, .brows = .8, .smile = .9},
+                         .ear = 44,
+                         .earCurl = -20,
+                         .perk = -14,
+                         .tail = -34,
+                         .tailCurl = -36,
+                         .nearFore = {{-10, 0}},
+                         .farFore = {{16, -11}, 45},
+                         .nearHind = {{-46, 0}},
+                         .farHind = {{-30, -3}}};
+
+        Pose threeQuarters{.chest = {-2, -55},
+                           .hips = {-24, -64},
+                           .arch = 3,
+                           .neck = 18,
+                           .nod = 6,
+                           .headTurn = .85,
+                           .face = {.lids = 0, .gaze = {.6, .2}, .brows = .7, .smile = 1},
+                           .ear = 62,
+                           .earCurl = -30,
+                           .perk = 8,
+                           .tail = 58,
+                           .tailCurl = -34,
+                           .nearFore = {{18, 2}},
+                           .farFore = {{-2, -5}},
+                           .nearHind = {{-20, 1}},
+                           .farHind = {{-38, -11}, 40},
+                           .stretch = mirrored};
+
+        Pose settling = mix(standing, crouching(), .2);
+        settling.chest = {9, -60};
+        settling.hips = {-38, -61};
+        settling.face = {.lids = .1, .brows = .5, .smile = .9};
+        settling.ear = 30;
+        settling.earCurl = 34;
+        settling.perk = -6;
+        settling.tail = 36;
+        settling.tailCurl = 26;
+        settling.nearHind = {{-52, -5}, 20};
+        settling.stretch = mirrored;
+
+        Pose turned = standing;
+        turned.stretch = mirrored;
+        return std::array{gathering, lookingBack, threeQuarters, settling, turned};
+    }();
+    if (drawing < 1) return standing;
+    const long last = std::ssize(drawings);
+    return drawings.at(static_cast<std::size_t>(std::min(std::lround(drawing), last) - 1));
 }
 
 Pose stretching(double drawing) {

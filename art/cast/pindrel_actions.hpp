@@ -21,7 +21,7 @@ PindrelPose waiting(double drawing);
 /// 8 drawings each.
 PindrelPose climbingUp(double drawing);
 PindrelPose climbingDown(double drawing);
-/// 5 drawings, a hop in which he comes to face left.
+/// 5 drawings in which he turns round towards you; the 5th is his standing pose facing left.
 PindrelPose turning(double drawing);
 
 /// 15 drawings: a bow and a yawn, at its widest in the 8th.

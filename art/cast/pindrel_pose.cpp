@@ -33,9 +33,9 @@ Expression mix(const Expression& from, const Expression& to, double amount) {
 
 PindrelPose mix(const PindrelPose& from, const PindrelPose& to, double amount) {
     using P = PindrelPose;
-    return mixMembers(from, to, amount, &P::chest, &P::hips, &P::arch, &P::neck, &P::crane, &P::nod, &P::face, &P::ear,
-                      &P::earCurl, &P::perk, &P::tail, &P::tailCurl, &P::nearFore, &P::farFore, &P::nearHind,
-                      &P::farHind, &P::shift, &P::spin, &P::stretch);
+    return mixMembers(from, to, amount, &P::chest, &P::hips, &P::arch, &P::neck, &P::crane, &P::nod, &P::headTurn,
+                      &P::face, &P::ear, &P::earCurl, &P::perk, &P::tail, &P::tailCurl, &P::nearFore, &P::farFore,
+                      &P::nearHind, &P::farHind, &P::shift, &P::spin, &P::stretch);
 }
 
 namespace pindrel {

@@ -30,6 +30,8 @@ struct PindrelPose {
     double neck = 10;  ///< Leans forward from upright. With the chest, it alone places the collar.
     Point crane;       ///< Stretches the head away from the collar.
     double nod = 0;    ///< Nose down.
+    /// The head's width across the picture: 1 in profile, less as it turns towards you, -1 looking back.
+    double headTurn = 1;
     Expression face;
 
     double ear = 8;  ///< The long ear: 0 hangs, 90 streams behind, 180 stands up.

@@ -28,12 +28,19 @@ Clip paw(Dice& dice) {
 
 Clip footsteps() {
     constexpr int strides = 3;
-    constexpr double weights[] = {1, 0.42, 0.85, 0.36};  // Fore, hind, fore, hind.
+    // He trots: a fore paw and the hind paw across from it come down together, twice a stride, on the drawings
+    // where the walk's paws land. The hind one lands a moment late, so the pair is heard as two paws.
+    constexpr int pairsAStride = 2;
+    constexpr double hindLag = 0.014;
+    constexpr double weights[] = {1, 0.85};  // The near fore's pair, then the far fore's.
+    constexpr double hindWeight = 0.42;
     Dice dice(1);
     Clip paws;
-    for (int step = 0; step < strides * 4; ++step) {
-        const Clip sound = paw(dice);
-        paws.mix(sound, step * stride / 4, dice.around(weights[step % 4], 0.1));
+    for (int pair = 0; pair < strides * pairsAStride; ++pair) {
+        const double landing = pair * stride / pairsAStride;
+        const double weight = dice.around(weights[pair % pairsAStride], 0.1);
+        paws.mix(paw(dice), landing, weight);
+        paws.mix(paw(dice), landing + hindLag, weight * dice.around(hindWeight, 0.1));
     }
     const Layers layers = {
         {0, 1, paws},
