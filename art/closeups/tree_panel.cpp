@@ -156,8 +156,8 @@ constexpr Rect bigGearPicture = Rect::around({}, 296, 294);
 constexpr Rect smallGearPicture = Rect::around({}, 184, 185);
 
 /// The studs' ends reach 10 units into the small gear's rim and stop 4.5 short of the notches' feet; its teeth reach as
-/// far into the big gear, and stop 5 short of its rim. A notch is as wide as a stud, and the way a stud slides along
-/// it as the two turn past each other.
+/// far into the big gear, and stop 5 short of its rim. A notch is as wide as a stud and the way the stud slides along
+/// it while the two turn past each other.
 constexpr double bigRim = 141;
 constexpr double studEnd = 156;
 constexpr double studWidth = 22;

@@ -138,7 +138,7 @@ void drawHandle(Canvas& c) {
     c.stroke(grip, red, 10);
 }
 
-/// The one manual, tucked in behind the open lid where a dog on the meteor can see its cover.
+/// The one manual, poking out from behind the hull where a dog on the meteor can see its cover.
 void drawManual(Canvas& c) {
     c.at({46, -124}, 24, 1.1, [&] {
         c.cut(box(-23, -78, 52, 78, 2), snow, 2);
@@ -150,7 +150,7 @@ void drawManual(Canvas& c) {
     });
 }
 
-/// Only the capsule that still hangs as it landed holds the manual: once it is taken there is nothing to shake out.
+/// The manual shows only while the capsule hangs untouched: it has been taken before the capsule can be pulled.
 void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
     c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
         c.at({.at = -capsuleMiddle}, [&] {

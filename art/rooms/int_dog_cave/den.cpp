@@ -121,9 +121,9 @@ void drawLampHolder(Canvas& c) {
     c.cut(box(88, 180, 96, 5, 2), jade, 1);
 }
 
-/// The picture hangs low under its canopy, and its drapes reach down past the nail, so that a wide screen, which loses
-/// the room above y 192, still shows the whole of it. The canopy stays up where it fills the place to touch. The
-/// curtains' foot is on (0, 0).
+/// The picture hangs low on a cord under its canopy, between long drapes, so that a wide screen, which loses the room
+/// above y 192, still shows the whole of it. The canopy stays up where it fills the place to touch. The curtains' foot
+/// is on (0, 0).
 void drawPortraitInState(Canvas& c) {
     constexpr double scale = .25;
     constexpr double drop = 24;  // of the picture below the curtains' foot
