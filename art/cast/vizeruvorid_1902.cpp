@@ -89,22 +89,27 @@ void drawRider(Canvas& canvas, double side, double bob) {
     });
 }
 
-/// From riding right, through head on, to riding left. In the two profiles the game supplies the wheels.
+/// From riding right, through coming on, to riding left. In the two profiles the game supplies the wheels.
 void drawRide(Canvas& canvas, int index) {
     struct Heading {
         double side;  ///< Below 0 he goes right.
         double tilt;
         double pedals;
+        double bob = 0;  ///< Of his hat and tail, from -1 to 1.
     };
-    constexpr Heading headings[] = {{-1, 0, 0},    {-.55, 3, 40}, {0, 0, 0}, {0, -1.6, 120},
-                                    {0, 1.6, 240}, {.55, 3, 40},  {1, 0, 0}};
+    // He comes on a little from the side: far off, down the tunnel, a penny-farthing seen dead ahead is a thin stroke,
+    // and its big wheel is what says what it is. The road bends that way too.
+    constexpr double comingOn = -.34;
+    constexpr Heading headings[] = {
+        {-1, 0, 0},   {-.55, 3, 40}, {comingOn, 0, 0}, {comingOn, -1.6, 120, -1}, {comingOn, 1.6, 240, 1},
+        {.55, 3, 40}, {1, 0, 0}};
     const Heading& heading = headings[index];
     const double side = std::abs(heading.side);
     constexpr Point ground{0, vedazozero::wheelRadius};
     if (side < 1) canvas.shadow(ground + Point{60 * heading.side, -2}, 46 + 150 * side, 7, .6);
     canvas.at({.at = ground, .mirror = heading.side < 0}, [&] {
         canvas.at({(-ground).rotated(-heading.tilt), -heading.tilt}, [&] {
-            const auto rider = [&] { drawRider(canvas, side, side > 0 ? 0 : heading.tilt / 1.6); };
+            const auto rider = [&] { drawRider(canvas, side, heading.bob); };
             if (side < 1) return vedazozero::drawOncoming(canvas, side, heading.pedals, rider);
             vedazozero::drawFrame(canvas);
             rider();

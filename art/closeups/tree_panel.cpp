@@ -145,15 +145,34 @@ void drawSurroundings(Canvas& c) {
     drawOverhangingLeaves(c);
 }
 
-/// Both gears turn by the same angle, so only with the same number of teeth does each tooth always find a gap.
-constexpr int teeth = 12;
+/// Both gears turn by the same angle, so only with the same number of teeth does each tooth always find a gap. The
+/// big gear's teeth sweep further in that angle, so it is a pin wheel, with studs that drop into round notches in the
+/// small gear, as in a mill. The two pictures only just meet between the axles: the studs reach into the small gear
+/// only by lying off the pictures' axes and carrying the pictures' corners round with them as they turn. With eight
+/// of them there is most room.
+constexpr int teeth = 8;
+constexpr double pitchAngle = 360. / teeth;
+constexpr Rect bigGearPicture = Rect::around({}, 296, 294);
+constexpr Rect smallGearPicture = Rect::around({}, 184, 185);
 
-/// `toothAt` is the direction of any one tooth, and `fullness` from -1 to 1 makes all of them wider.
-Shape cog(double root, double tip, double toothAt, double fullness) {
+/// The studs' ends reach 10 units into the small gear's rim and stop 4.5 short of the notches' feet; its teeth reach as
+/// far into the big gear, and stop 5 short of its rim. A notch is as wide as a stud and the way the stud slides along
+/// it while the two turn past each other.
+constexpr double bigRim = 141;
+constexpr double studEnd = 156;
+constexpr double studWidth = 22;
+constexpr double smallRim = 91.5;
+constexpr double notchFoot = 77;
+constexpr double notchWidth = 38;
+
+/// A round rim with a round-ended bump every `pitchAngle`, the first at `firstAt`, out or in to `reach`, and `width`
+/// across where it leaves the rim.
+Shape toothed(double rim, double reach, double width, double firstAt) {
+    const double halfAngle = std::asin(width / 2 / rim) / radians(1);
     Shape::Contour edge;
-    for (double angle = 0; angle < 360; angle += .5) {
-        const double wave = std::cos(radians((angle - toothAt) * teeth)) + fullness;
-        edge.push_back(polar(mix(root, tip, .5 + .5 * std::tanh(2.2 * wave)), angle));
+    for (double angle = 0; angle < 360; angle += .25) {
+        const double off = std::remainder(angle - firstAt, pitchAngle) / halfAngle;
+        edge.push_back(polar(mix(rim, reach, std::sqrt(std::max(0., 1 - off * off))), angle));
     }
     return polygon(edge).exact();
 }
@@ -180,8 +199,12 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 }
 
 void drawBigGear(Canvas& c) {
-    // With a gap on each axis, its teeth reach into the picture's corners, and so past the small gear's.
-    drawGear(c, cog(126, 152.6, 15, -.3), 126, gold);
+    drawGear(c, toothed(bigRim, studEnd, studWidth, pitchAngle / 2), bigRim, gold);
+    // Each stud is the end of an iron pin driven through the rim.
+    for (int stud = 0; stud < teeth; ++stud) {
+        const Point pin = polar(studEnd - studWidth / 2, pitchAngle * (stud + .5));
+        c.piece(circle(pin, studWidth / 2 - 4).exact(), silver, {.shade = iron, .lift = 1});
+    }
     for (const double from : {-60, 50, 160}) c.flat(arrowAlong(arc({}, 107, from, from + 76), 9), velvet);
     const Shape hand = path("M -7 -30 L -9 -92 L -24 -88 L 0 -142 L 24 -88 L 9 -92 L 7 -30 Z").exact();
     c.stroke(hand, snow, 6);
@@ -189,7 +212,7 @@ void drawBigGear(Canvas& c) {
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, cog(72, 92.4, 0, -.15), 72, ginger);
+    drawGear(c, toothed(smallRim, notchFoot, notchWidth, pitchAngle / 2), notchFoot, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.
@@ -261,8 +284,8 @@ void bakeTreePanel(Tray& tray) {
     savePictures(tray, {{stem + "BG.jpg", screen, drawSurroundings},
                         {stem + "Belt01.png", belt, [](Canvas& c) { drawBelt(c, 0); }},
                         {stem + "Belt02.png", belt, [](Canvas& c) { drawBelt(c, .5); }},
-                        {stem + "Gear1.png", Rect::around({}, 296, 294), drawBigGear},
-                        {stem + "Gear2.png", Rect::around({}, 184, 185), drawSmallGear},
+                        {stem + "Gear1.png", bigGearPicture, drawBigGear},
+                        {stem + "Gear2.png", smallGearPicture, drawSmallGear},
                         {stem + "Cover.png", cover, drawCover},
                         {stem + "Latch.png", Rect::around({}, 70, 70), drawLatch},
                         {stem + "Button01.png", button, [](Canvas& c) { drawCallButton(c, false); }},

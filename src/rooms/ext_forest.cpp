@@ -163,7 +163,7 @@ void ExtForest::addWreckage() {
 void ExtForest::addTreeCapsule() {
     leftTrees_->setFile(leftTreesWithoutBranch.path());
     context().prefetch(*this, leftTrees.path());
-    treeCapsule_ = placed(ground.add<TreeCapsule>(game), capsuleCentre);
+    treeCapsule_ = placed(ground.add<TreeCapsule>(game, !forest_.manualTaken), capsuleCentre);
     Sprite& capsule = treeCapsule_->capsuleSprite();
     game.onDrag(capsule, [this](const Touch& touch) { touchCapsule(touch); });
     Game::passTouchesUnless(capsule, onTheMeteor_);
@@ -185,6 +185,7 @@ Script ExtForest::takeManual() {
     hero.interact(Reach::Up);
     co_await waitForPlayer();
     forest_.manualTaken = true;
+    treeCapsule_->giveUpManual();
     game.invAddItem(Item::SquirrelManual, Arrival::Animated);
     limitTo(*capsuleHover_, onTheMeteor_, CursorShape::VerticalDrag);
 }

@@ -101,7 +101,10 @@ const std::vector<FixedSheet> fixedSheets{
     {"Remote_Flip-Anim", {256, 256}, {{{79, 80}, 12}}, {{"Remote_Flip", "01 to 23 odd"}}},
     {"S-Anim-All", {512, 256}, {{{170, 180}, 8}}, {{"Squirrel_Hop", "01 to 15 odd"}}},
     {"TreeCapsule_Branch-Anim", {2048, 1024}, {{{570, 570}, 26}}, {{"Branch", "01 to 11, 13 to 41 odd"}}},
-    {"TreeCapsule_Capsule-Anim", {1024, 1024}, {{{570, 570}, 22}}, {{"Capsule", "01 to 11, 13 to 33 odd"}}},
+    {"TreeCapsule_Capsule-Anim",
+     {1024, 1024},
+     {{{570, 570}, 23}},
+     {{"Capsule", "01 to 11, 13 to 33 odd"}, {"Capsule_Stocked", ""}}},
     {"TreeCapsule_Parachute-Anim", {512, 1024}, {{{570, 570}, 33}}, {{"Parachute", "01 to 11, 13 to 55 odd"}}},
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Rect frame = Rect::around({415, 460}, 570, 570);
 constexpr int lastPull = 10;
+constexpr const char* stockedCapsuleFrame = "Capsule_Stocked@2x";
 
 /// How far the bough's end is bent below where it is at rest.
 double bendAt(int drawing) {
@@ -137,35 +138,34 @@ void drawHandle(Canvas& c) {
     c.stroke(grip, red, 10);
 }
 
-/// There are several, since the picture stays the same when one has been taken.
-void drawManuals(Canvas& c) {
-    for (const auto& [foot, turn] : {std::pair{Point{40, -128}, 14.}, {{52, -116}, 44.}})
-        c.at(foot, turn, 1, [&] {
-            c.cut(box(-23, -78, 52, 78, 2), snow, 2);
-            c.piece(box(-27, -82, 52, 82, 3), teal, {.strength = .3});
-            c.stroke(box(-27, -82, 52, 82, 3), butter, 3);
-            c.flat(box(-23, -74, 44, 17, 2), cream);
-            drawWords(c, "MANUAL", {-1, -65}, {.size = 11, .face = Face::Black, .fit = 41}, ink);
-            c.at({-1, -41}, 0, 1, [&] { drawAcornCrest(c, gold); });
-        });
+/// The one manual, poking out from behind the hull where a dog on the meteor can see its cover.
+void drawManual(Canvas& c) {
+    c.at({46, -124}, 24, 1.1, [&] {
+        c.cut(box(-23, -78, 52, 78, 2), snow, 2);
+        c.piece(box(-27, -82, 52, 82, 3), teal, {.strength = .3});
+        c.stroke(box(-27, -82, 52, 82, 3), butter, 3);
+        c.flat(box(-23, -74, 44, 17, 2), cream);
+        drawWords(c, "MANUAL", {-1, -65}, {.size = 11, .face = Face::Black, .fit = 41}, ink);
+        c.at({-1, -41}, 0, 1, [&] { drawAcornCrest(c, gold); });
+    });
 }
 
-/// The fall shakes the manuals back inside, until they are `stowed`.
-void drawHull(Canvas& c, const Tumble& tumble, double stowed) {
+/// The manual shows only while the capsule hangs untouched: it has been taken before the capsule can be pulled.
+void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
     c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
         c.at({.at = -capsuleMiddle}, [&] {
-            if (stowed < 1) c.at(Point{-56, 60} * stowed, 0, 1, [&] { drawManuals(c); });
+            if (stocked) drawManual(c);
             drawCapsule(c, {.legs = 0, .lid = tumble.lid});
             drawHandle(c);
         });
     });
 }
 
-void drawCapsuleFrame(Canvas& c, int drawing) {
+void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     if (drawing > lastPull) {
         const Tumble& tumble = fall[drawing - lastPull - 1];
         if (tumble.middle.y > 650) c.shadow({tumble.middle.x, 717}, 62, 5, .6);
-        return drawHull(c, tumble, progress(drawing, lastPull, lastPull + 4));
+        return drawHull(c, tumble, false);
     }
     const Canopy canopy = snagged(drawing);
     const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
@@ -174,31 +174,38 @@ void drawCapsuleFrame(Canvas& c, int drawing) {
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
-    drawHull(c, hanging, 0);
+    drawHull(c, hanging, stocked);
 }
 
-void bakeSheet(Tray& tray, const std::string& part, Rect size, std::string_view numbers, void (*draw)(Canvas&, int)) {
+void drawEmptyCapsuleFrame(Canvas& c, int drawing) {
+    drawCapsuleFrame(c, drawing, false);
+}
+
+Sheet sheetOf(const std::string& part, Rect size, std::string_view numbers, void (*draw)(Canvas&, int)) {
     Sheet sheet("TreeCapsule_" + part + "-Anim", static_cast<int>(size.width), static_cast<int>(size.height));
     sheet.add(frameNames(part, numbers), frame, [=](Canvas& c, const FrameName& f) { draw(c, f.index + 1); });
-    sheet.bake(tray);
+    return sheet;
 }
 
 }  // namespace
 
 void bakeTreeCapsule(Tray& tray) {
-    bakeSheet(tray, "Parachute", {512, 1024}, "01 to 11, 13 to 55 odd", drawParachuteFrame);
-    bakeSheet(tray, "Branch", {2048, 1024}, "01 to 11, 13 to 41 odd", drawBough);
-    bakeSheet(tray, "Capsule", {1024, 1024}, "01 to 11, 13 to 33 odd", drawCapsuleFrame);
+    sheetOf("Parachute", {512, 1024}, "01 to 11, 13 to 55 odd", drawParachuteFrame).bake(tray);
+    sheetOf("Branch", {2048, 1024}, "01 to 11, 13 to 41 odd", drawBough).bake(tray);
+    // The last frame, by the order of names, is the one the game shows until the manual is taken.
+    Sheet capsule = sheetOf("Capsule", {1024, 1024}, "01 to 11, 13 to 33 odd", drawEmptyCapsuleFrame);
+    capsule.add(stockedCapsuleFrame, frame, [](Canvas& c) { drawCapsuleFrame(c, 1, true); });
+    capsule.bake(tray);
 }
 
 void drawCaughtCapsule(Canvas& c) {
     drawParachuteFrame(c, 1);
     drawBough(c, 1);
-    drawCapsuleFrame(c, 1);
+    drawCapsuleFrame(c, 1, true);
 }
 
 void drawFallenCapsule(Canvas& c) {
-    drawCapsuleFrame(c, 22);
+    drawEmptyCapsuleFrame(c, 22);
 }
 
 void drawFallenCanopy(Canvas& c) {

@@ -63,20 +63,26 @@ Shape band(const Shape& line, double above, double below, double rough) {
     return polygon(edge);
 }
 
+/// A floor's lip is where the cast stand, and the rock under it lies back in the mist with the pillars that hold it up.
+/// The hero is as tall as one floor is above the next, so when he stands below a ledge his head is in front of that
+/// rock, and must not seem to be inside it.
 void drawLedge(Canvas& c, const Shape& path, int seed) {
     Dice dice(seed);
-    drawCrag(c, band(path, 0, 30, 14), .13, 40);
-    // Bosses of rock, each with its own beard of dripstones, break up the long edge.
-    for (double along = dice.between(0, .03); along < 1; along += dice.between(.06, .11)) {
-        const double half = dice.between(44, 90);
-        const double depth = dice.between(36, 52);
-        c.at(path.pointAt(along), path.angleAt(along), 1, [&] {
-            drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth * 1.15,
-                           .16);
-            drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .16, 40);
-        });
-    }
-    const Shape top = band(path, 18, 13, 10);
+    inMist(c, [&] {
+        drawCrag(c, band(path, 0, 30, 14), .13, 40);
+        // Bosses of rock, each with its own beard of dripstones, break up the long edge.
+        for (double along = dice.between(0, .03); along < 1; along += dice.between(.06, .11)) {
+            const double half = dice.between(44, 90);
+            const double depth = dice.between(30, 44);
+            c.at(path.pointAt(along), path.angleAt(along), 1, [&] {
+                drawDripstones(c, sagging({-half * .7, depth * .6}, {half * .7, depth * .6}, depth * .25), depth, .16);
+                drawCrag(c, torn(sagging({-half * 1.2, 10}, {half * 1.2, 10}, depth), 5, 20), .16, 40);
+            });
+        }
+    });
+    // Its shadow on the rock says that the lip stands forward of it.
+    c.haze(band(path, -8, 16, 6), black, 6, .35);
+    const Shape top = band(path, 20, 8, 6);
     c.cut(torn(top.moved({0, 4}), 2.5, 16), grey(.97), 4);
     c.flat(top, grey(.56));
     c.rim(top, grey(.06), 11, 1, {0, -1});
@@ -125,7 +131,10 @@ void drawSeedbed(Canvas& c, Point centre, double radius, double label) {
 }
 
 void drawWayUp(Canvas& c) {
-    drawTitleCard(c, {{1040, 1186}, -2, .62}, "UPPER CIRCLE");
+    // It stands on the floor it names, not under it, where the hero's head would pass across it.
+    constexpr Point signFoot{760, 1118};
+    for (const double post : {-30, 30}) wood(c, box(signFoot.x + post - 2.5, signFoot.y - 34, 5, 36), grey(.25));
+    drawTitleCard(c, {signFoot + Point{0, -44}, -3, .62}, "UPPER CIRCLE");
     for (const Point foot : {Point{1122, 1494}, {1502, 1316}})
         c.at({foot}, [&] {
             wood(c, box(-2.5, -46, 5, 46), grey(.25));

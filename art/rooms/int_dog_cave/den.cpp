@@ -121,21 +121,32 @@ void drawLampHolder(Canvas& c) {
     c.cut(box(88, 180, 96, 5, 2), jade, 1);
 }
 
-/// The picture hangs low under its canopy, so that a wide screen still shows the face. Its foot is on (0, 0).
+/// The picture hangs low on a cord under its canopy, between long drapes, so that a wide screen, which loses the room
+/// above y 192, still shows the whole of it. The canopy stays up where it fills the place to touch. The curtains' foot
+/// is on (0, 0).
 void drawPortraitInState(Canvas& c) {
-    constexpr double scale = .28;
-    const Rect frame =
-        Rect::around({0, -ancestorArea.height * scale / 2}, ancestorArea.width * scale, ancestorArea.height * scale);
-    c.cut(box(-62, -160, 124, 156), wine, 6);
+    constexpr double scale = .25;
+    constexpr double drop = 24;  // of the picture below the curtains' foot
+    constexpr double drapeTop = -162;
+    // Stretches the drapes and their backing down by `drop`, and leaves their tops where they were.
+    const auto lengthened = [](Point p) { return p + Point{0, drop * (p.y - drapeTop) / -drapeTop}; };
+    const Rect frame = Rect::around({0, drop - ancestorArea.height * scale / 2}, ancestorArea.width * scale,
+                                    ancestorArea.height * scale);
+    c.cut(box(-62, -160, 124, 156 + drop), wine, 6);
     c.bothSides(0, [&] {
         const Shape drape =
-            path("M 20 -162 H 70 Q 74 -100 66 -62 Q 74 -30 72 2 L 52 -2 Q 58 -30 58 -62 Q 50 -130 20 -162 Z");
+            path("M 20 -162 H 70 Q 74 -100 66 -62 Q 74 -30 72 2 L 52 -2 Q 58 -30 58 -62 Q 50 -130 20 -162 Z")
+                .mapped(lengthened);
         c.piece(drape, red, {.shade = wine, .lift = 4});
-        c.line("M 46 -156 Q 62 -110 62 -64 L 62 -6", wine, 2.4);
-        c.cut(box(54, -66, 16, 6, 2), gold, 1);
+        c.line(path("M 46 -156 Q 62 -110 62 -64 L 62 -6").mapped(lengthened), wine, 2.4);
+        c.cut(box(54, -66, 16, 6, 2).mapped(lengthened), gold, 1);
     });
+    // It hangs by a cord from a nail under the canopy.
+    constexpr Point nail{0, -138};
+    c.line(polyline({frame.at(.2, .02), nail, frame.at(.8, .02)}), gold, 2.2);
     c.cut(box(frame.grown(-1)), bronze, 5);
     c.at(frame.topLeft(), 0, scale, [&] { drawAncestor(c); });
+    c.piece(scalloped(circle(nail, 5), 1, 8), gold, {.lift = 1});
     c.piece(scalloped(path("M -70 -152 Q -66 -184 0 -190 Q 66 -184 70 -152 Z"), 3, 14), red,
             {.shade = wine, .lift = 4});
     c.dashes(path("M -68 -152 H 68"), gold, 8, 2.5, 2);
