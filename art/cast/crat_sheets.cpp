@@ -2,6 +2,7 @@
 
 #include "cast/crat.hpp"
 #include "kit/paint/pictures.hpp"
+#include "kit/sheets/puppetry.hpp"
 #include "kit/sheets/sheet.hpp"
 
 #include <cmath>
@@ -100,7 +101,7 @@ void bakeInspection(Tray& tray) {
 
 /// Eyes shut, he shakes his head twice, each swing smaller than the last, and opens them on the same sour look.
 void bakeRefusal(Tray& tray) {
-    // The body turns against the head, and ears, whiskers and tail trail behind each swing.
+    // The body turns against the head, ears and whiskers trail behind each swing, and the tail answers them.
     const auto shaking = [](double look, double trail) {
         return CratPose{.lean = -look,
                         .crane = {14 + 14 * look, 3 - 4 * std::abs(look)},
@@ -109,11 +110,11 @@ void bakeRefusal(Tray& tray) {
                         .lids = 1,
                         .smile = -1,
                         .ears = trail,
-                        .tail = -6 - 12 * trail / 11};
+                        .tail = -6 - trail};
     };
-    CratPose passingRight = shaking(-.12, -13);
+    CratPose passingRight = shaking(-.12, -16);
     passingRight.crane.y += 4;
-    CratPose passingLeft = shaking(-.18, 13);
+    CratPose passingLeft = shaking(-.18, 16);
     passingLeft.crane.y += 4;
     // The head swings back a touch past where it rests.
     const CratPose opening{.crane = {2, 2}, .look = -.42, .lids = .8, .smile = -.8, .ears = 4, .tail = -2};
@@ -204,16 +205,24 @@ void bakeShuffle(Tray& tray) {
     rising.ears = 12;
     rising.tail = 10;
     rising.nearArm = {{184, -112}, {250, -150}};
-    const auto stepping = [&](double sway, double lift) {
+    // Four drawings a stride: a foot up at each end of his sway, and his weight down on both between. What hangs
+    // loose (ears, tail, the waving paw) swings a drawing behind the body.
+    constexpr int stride = 4;
+    const auto stepping = [&](int step) {
+        const double phase = double(step) / stride;
+        const double sway = swing(phase + .25);
+        const double late = swing(phase);
+        const double lift = step % 2 == 0 ? 1 : 0;
         CratPose pose = standing;
         pose.hips += Point{8 * sway, 5 - 9 * lift};
         pose.squash = .25 * (1 - lift) - .15 * lift;
         pose.lean -= 3 * sway;
-        pose.tilt = -3 * sway;
+        pose.tilt = -3 * sway + 2 * late;
         pose.crane.y += 4 - 6 * lift;
-        pose.ears = 7 * sway - 4 * lift;
-        pose.tail = standing.tail - 12 * sway;
-        pose.nearArm.paw += Point{-8, 10} * sway;
+        pose.ears = 9 * late - 3 * lift;
+        pose.tail = standing.tail - 14 * late;
+        pose.nearArm.elbow += Point{0, 6} * late;
+        pose.nearArm.paw += Point{-16, 14} * late;
         (sway > 0 ? pose.farFoot : pose.nearFoot) += Point{-5, -19} * lift;
         return pose;
     };
@@ -224,7 +233,7 @@ void bakeShuffle(Tray& tray) {
     std::vector<int> frames = inTurn(8);
     frames.push_back(frames.back());
     bake(tray, {"C-Anim-Walk_02", 1426, 2038}, names,
-         {{}, heaving, rising, standing, stepping(1, 1), stepping(.4, 0), stepping(-1, 1), stepping(-.4, 0)}, frames);
+         {{}, heaving, rising, standing, stepping(0), stepping(1), stepping(2), stepping(3)}, frames);
 }
 
 }  // namespace
