@@ -1,12 +1,12 @@
 #include "cast/crat_sheets.hpp"
 
+#include <cmath>
+#include <numeric>
+
 #include "cast/crat.hpp"
 #include "kit/paint/pictures.hpp"
 #include "kit/sheets/puppetry.hpp"
 #include "kit/sheets/sheet.hpp"
-
-#include <cmath>
-#include <numeric>
 
 namespace art {
 
@@ -70,7 +70,8 @@ void bakeInspection(Tray& tray) {
                                .brow = .4,
                                .ears = -5,
                                .tail = -12};
-    CratPose swooping = trailing(reaching(.4), 9, -8);
+    // Also the way back, so its ears hang between the two ways they might trail.
+    CratPose swooping = trailing(reaching(.4), 2, -8);
     swooping.lids = .36;
     swooping.squash = -.1;
     CratPose arriving = trailing(reaching(.85), 12, 4);
@@ -120,8 +121,7 @@ void bakeRefusal(Tray& tray) {
     const CratPose opening{.crane = {2, 2}, .look = -.42, .lids = .8, .smile = -.8, .ears = 4, .tail = -2};
     enum { left, toRight, right, toLeft, lessLeft, lessRight, opened, rest };
     bake(tray, {"C-Anim-No_02", 1426, 1922}, frameNames("C_No", "53 to 73 odd"),
-         {shaking(-.88, -4), passingRight, shaking(.62, 6), passingLeft, shaking(-.7, -5), shaking(.4, 7), opening,
-          {}},
+         {shaking(-.88, -4), passingRight, shaking(.62, 6), passingLeft, shaking(-.7, -5), shaking(.4, 7), opening, {}},
          {left, toRight, right, toLeft, lessLeft, toRight, lessRight, toLeft, lessLeft, opened, rest});
 }
 
@@ -151,14 +151,8 @@ void bakeSigh(Tray& tray) {
                             .brow = .3,
                             .ears = -6,
                             .tail = -16};
-    const CratPose exhaling{.lean = 3,
-                            .breath = -.9,
-                            .squash = .35,
-                            .crane = {-2, 12},
-                            .tilt = -5,
-                            .lids = 1,
-                            .ears = 7,
-                            .tail = 12};
+    const CratPose exhaling{
+        .lean = 3, .breath = -.9, .squash = .35, .crane = {-2, 12}, .tilt = -5, .lids = 1, .ears = 7, .tail = 12};
     // On the way up the ears lag low, on the way down they lag high; the tail answers each a beat late.
     const CratPose fillingUp = trailing(mix(CratPose{}, inhaling, .55), 3, -2);
     const CratPose emptying = trailing(mix(inhaling, exhaling, .5), -9, -18);
@@ -167,14 +161,7 @@ void bakeSigh(Tray& tray) {
     };
     enum { rest, filling, full, emptied, slumped, reach, nearly, braced };
     bake(tray, {"C-Anim-Walk_01", 1426, 1916}, frameNames("C_Walk", "01 to 19 odd"),
-         {{},
-          fillingUp,
-          inhaling,
-          emptying,
-          exhaling,
-          reachingDown(.35, 9),
-          reachingDown(.75, 8),
-          bracing()},
+         {{}, fillingUp, inhaling, emptying, exhaling, reachingDown(.35, 9), reachingDown(.75, 8), bracing()},
          {rest, filling, full, full, emptied, slumped, reach, nearly, braced, braced});
 }
 
