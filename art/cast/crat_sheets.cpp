@@ -185,13 +185,14 @@ void bakeShuffle(Tray& tray) {
     heaving.ears = 10;
     heaving.tail = 24;
     heaving.nearArm = nearPawOnKnee;
-    // Drawn up tall as he comes off the ground, with his ears and tail still down where he was.
-    CratPose rising = mix(bracing(), standing, .85);
-    rising.squash = -.5;
-    rising.crane = {4, -2};
+    // Drawn up tall as he comes off the ground, halfway up, with his ears and tail still down where he was and the
+    // waving arm a beat behind.
+    CratPose rising = mix(bracing(), standing, .62);
+    rising.squash = -.6;
+    rising.crane = {4, -6};
     rising.ears = 12;
     rising.tail = 10;
-    rising.nearArm = {{184, -112}, {250, -150}};
+    rising.nearArm = {{178, -104}, {232, -124}};
     // Four drawings a stride: a foot up at each end of his sway, and his weight down on both between. What hangs
     // loose (ears, tail, the waving paw) swings a drawing behind the body.
     constexpr int stride = 4;
