@@ -16,8 +16,9 @@ constexpr Rect frame{-310, -492, 710, 520};
 /// The pass puts the still picture this much higher than the sprites.
 constexpr double stillLift = 21;
 
-/// A sheet has room for eight drawings of him and no more, so an action spends them where it moves most, and comes
-/// back to one where it holds or repeats a beat. `drawings` lists the distinct poses, `frames` which each frame shows.
+/// The larger sheets have room for eight drawings of him and no more, whatever he does in them, so an action spends
+/// them where it moves most and comes back to one where it holds or repeats a beat. `drawings` lists the distinct
+/// poses, and `frames` which of them each frame shows.
 void bake(Tray& tray, Sheet sheet, const std::vector<FrameName>& names, const std::vector<CratPose>& drawings,
           const std::vector<int>& frames) {
     sheet.allowOverhang(60);
