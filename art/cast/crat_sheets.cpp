@@ -64,8 +64,8 @@ void bakeInspection(Tray& tray) {
     };
     const CratPose drawingBack{.lean = -4,
                                .breath = .6,
-                               .squash = -.4,
-                               .crane = {8, -8},
+                               .squash = -.3,
+                               .crane = {6, -5},
                                .tilt = 4,
                                .lids = .4,
                                .brow = .4,
