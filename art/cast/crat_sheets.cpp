@@ -114,6 +114,7 @@ void bakeRefusal(Tray& tray) {
                         .ears = trail,
                         .tail = -6 - trail};
     };
+    // Through the middle the head hangs lower than at either end, so it swings on an arc.
     CratPose passingRight = shaking(-.12, -16);
     passingRight.crane.y += 4;
     CratPose passingLeft = shaking(-.18, 16);
