@@ -15,6 +15,7 @@ namespace {
 constexpr Point headOnShoulders{-32, -232};
 constexpr Point nearShoulder{104, -166};
 constexpr Point farShoulder{-112, -164};
+constexpr double seatBelowHips = 90;
 
 void drawTail(Canvas& canvas, const CratPose& pose) {
     const Point bend{282, -110};
@@ -169,8 +170,10 @@ void drawBowTie(Canvas& canvas) {
 }  // namespace
 
 void drawCrat(Canvas& canvas, const CratPose& pose) {
+    // A squash keeps his bulk: what he loses in height he gains in girth. His seat stays on the ground.
+    const Point stretch{1 + .02 * pose.breath + .06 * pose.squash, 1 + .05 * pose.breath - .07 * pose.squash};
     const Placement trunk{
-        .at = pose.hips, .turn = -pose.lean, .stretch = {1 + .02 * pose.breath, 1 + .05 * pose.breath}};
+        .at = pose.hips + Point{0, seatBelowHips * (1 - stretch.y)}, .turn = -pose.lean, .stretch = stretch};
     canvas.shadow({20, -3}, 270, 9, .85);
     drawTail(canvas, pose);
     drawLeg(canvas, pose.hips + Point{-86, 20}, pose.farFoot, fur.darker(.12));

@@ -10,9 +10,9 @@ CratArm mix(const CratArm& from, const CratArm& to, double amount) {
 
 CratPose mix(const CratPose& from, const CratPose& to, double amount) {
     using C = CratPose;
-    return mixMembers(from, to, amount, &C::hips, &C::lean, &C::breath, &C::crane, &C::tilt, &C::look, &C::lids,
-                      &C::gaze, &C::brow, &C::smile, &C::sniff, &C::ears, &C::nearArm, &C::farArm, &C::nearFoot,
-                      &C::farFoot, &C::tail);
+    return mixMembers(from, to, amount, &C::hips, &C::lean, &C::breath, &C::squash, &C::crane, &C::tilt, &C::look,
+                      &C::lids, &C::gaze, &C::brow, &C::smile, &C::sniff, &C::ears, &C::nearArm, &C::farArm,
+                      &C::nearFoot, &C::farFoot, &C::tail);
 }
 
 }  // namespace art

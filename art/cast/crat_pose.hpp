@@ -16,6 +16,7 @@ struct CratPose {
     Point hips{10, -92};
     double lean = 0;    ///< Towards the left.
     double breath = 0;  ///< 1 swells his chest.
+    double squash = 0;  ///< 1 spreads his trunk under his weight, -1 draws it up tall.
 
     Point crane;         ///< Moves the head from its place on his shoulders.
     double tilt = 0;     ///< Of the head, clockwise.
