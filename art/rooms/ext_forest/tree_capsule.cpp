@@ -131,9 +131,11 @@ constexpr Tumble fall[] = {
 };
 
 /// High on the hull, because the pull is long and has to end on the screen.
+constexpr Point gripMiddle{0, -152};
+
 void drawHandle(Canvas& c) {
     drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
-    const Shape grip = box(-30, -166, 60, 28, 12);
+    const Shape grip = box(Rect::around(gripMiddle, 60, 28), 12);
     c.stroke(grip, snow, 15);
     c.stroke(grip, red, 10);
 }
@@ -161,6 +163,42 @@ void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
     });
 }
 
+Tumble hangingAt(int drawing) {
+    const Canopy canopy = snagged(drawing);
+    return {canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2 ? 3. : drawing == 3 ? -3. : 0.};
+}
+
+// The pull gauge: beside the capsule, where its hull never hides them, a mark for every step of the pull, a
+// finger's step apart below the handle at rest (a mouse's step is shorter, and gets there sooner), and the ground
+// where it comes down at the end. The hollow marks are in the trees in front; behind them the capsule's drawings
+// fill one mark more for each step, so the marks still empty say how far there is to go.
+
+constexpr double gaugeX = 446;
+constexpr double fingerStep = 30;
+
+Point markAt(int step) {
+    const Tumble rest = hangingAt(1);
+    const Point grip = rest.middle + (gripMiddle - capsuleMiddle) * capsuleScale;
+    return {gaugeX, grip.y + fingerStep * step};
+}
+
+Shape markShape(int step) {
+    return polygon({{-11, -6}, {11, -6}, {0, 7}}).scaled(.85 + .03 * step).moved(markAt(step));
+}
+
+Shape landingRing() {
+    return oval(markAt(lastPull + 1), 26, 7);
+}
+
+/// The first drawing is the capsule at rest, and fills none.
+void drawFilledMarks(Canvas& c, int drawing) {
+    for (int step = 1; step < drawing; ++step) {
+        c.glow(markAt(step), 16, 13, gold, .45);
+        c.flat(markShape(step), butter);
+    }
+    if (drawing == lastPull) c.glow(markAt(lastPull + 1), 40, 14, gold, .8);
+}
+
 void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     if (drawing > lastPull) {
         const Tumble& tumble = fall[drawing - lastPull - 1];
@@ -168,9 +206,8 @@ void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
         return drawHull(c, tumble, false);
     }
     const Canopy canopy = snagged(drawing);
-    const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
-                                                                                       : drawing == 3 ? -3.
-                                                                                                      : 0.};
+    const Tumble hanging = hangingAt(drawing);
+    drawFilledMarks(c, drawing);
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
@@ -214,6 +251,15 @@ void drawFallenCanopy(Canvas& c) {
 
 void drawEmptyBough(Canvas& c) {
     drawBough(c, 26);
+}
+
+void drawPullGauge(Canvas& c) {
+    // From the side of the handle, so that the marks are read as its way down.
+    const Point handle = markAt(0);
+    c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
+    for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
+    c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
+    c.cut(star(markAt(lastPull + 1) + Point{0, -1}, 8, 3.5, 5), butter, 1);
 }
 
 }  // namespace art::forest
