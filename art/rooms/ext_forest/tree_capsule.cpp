@@ -130,9 +130,10 @@ constexpr Tumble fall[] = {
     {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{204, 669}, -464, 2},  {{209, 669}, -456, 0},
 };
 
-/// High on the hull, because the pull is long and has to end on the screen.
+/// The middle of the handle's grip, in the capsule's own coordinates.
 constexpr Point gripMiddle{0, -152};
 
+/// High on the hull, because the pull is long and has to end on the screen.
 void drawHandle(Canvas& c) {
     drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
     const Shape grip = box(Rect::around(gripMiddle, 60, 28), 12);
@@ -175,6 +176,7 @@ Tumble hangingAt(int drawing) {
 
 constexpr double gaugeX = 446;
 constexpr double fingerStep = 30;
+constexpr int landingStep = lastPull + 1;
 
 Point markAt(int step) {
     const Tumble rest = hangingAt(1);
@@ -187,7 +189,7 @@ Shape markShape(int step) {
 }
 
 Shape landingRing() {
-    return oval(markAt(lastPull + 1), 26, 7);
+    return oval(markAt(landingStep), 26, 7);
 }
 
 /// The first drawing is the capsule at rest, and fills none.
@@ -196,7 +198,7 @@ void drawFilledMarks(Canvas& c, int drawing) {
         c.glow(markAt(step), 16, 13, gold, .45);
         c.flat(markShape(step), butter);
     }
-    if (drawing == lastPull) c.glow(markAt(lastPull + 1), 40, 14, gold, .8);
+    if (drawing == lastPull) c.glow(markAt(landingStep), 40, 14, gold, .8);
 }
 
 void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
@@ -259,7 +261,7 @@ void drawPullGauge(Canvas& c) {
     c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
     for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
     c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
-    c.cut(star(markAt(lastPull + 1) + Point{0, -1}, 8, 3.5, 5), butter, 1);
+    c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
 }
 
 }  // namespace art::forest
