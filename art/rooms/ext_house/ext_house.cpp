@@ -88,10 +88,10 @@ void drawBootPrints(Canvas& c) {
 }
 
 /// A fairground's try-your-strength, whose sign is as high as a hand must go to tear the boot from its gum, from
-/// wherever on the boot it took hold: ten slow steps up stretch the gum, and a last long pull tears it. The sign's
-/// foot stays below the top of a wide screen, so the bell on it is small.
+/// wherever on the boot it took hold, the pull loop too: ten slow steps up stretch the gum, and a last long pull
+/// tears it. The sign's top is just below the top of a wide screen, so its bell hangs at its end.
 void drawStrengthTester(Canvas& c) {
-    constexpr double top = -432;
+    constexpr double top = -452;
     constexpr double signHeight = 58;
     c.shadow({10, 0}, 44, 7);
     const Shape board = box(-21, top, 42, -top, 4);
@@ -116,7 +116,10 @@ void drawStrengthTester(Canvas& c) {
         c.piece(box(-74, -signHeight / 2, 148, signHeight, 9), red, {.lift = 3});
         drawWords(c, "ZIZI RODE", {0, -15}, {.size = 14, .face = Face::Black, .tracking = 2}, butter);
         drawWords(c, "PULL TO HERE", {0, 8}, {.size = 19, .face = Face::Black, .fit = 134}, snow);
-        c.piece(path("M -14 -29 Q -9 -33 -9 -40 C -8 -52 8 -52 9 -40 Q 9 -33 14 -29 Z"), gold, {.shade = bronze});
+        c.at({80, -4}, 14, .8, [&] {
+            c.piece(path("M -14 0 Q -9 -4 -9 -11 C -8 -23 8 -23 9 -11 Q 9 -4 14 0 Z"), gold, {.shade = bronze});
+            c.cut(circle({0, 2}, 3.5), bronze, 1);
+        });
     });
 }
 
