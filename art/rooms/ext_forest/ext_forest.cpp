@@ -242,12 +242,6 @@ void drawRightForeground(Canvas& c) {
     drawParasol(c, {2020, 60}, 210, 8, pine);
 }
 
-/// The trees in front while the capsule hangs, which are also where the marks of its pull hang.
-void drawLeftForegroundWithGauge(Canvas& c) {
-    drawLeftForeground(c);
-    drawPullGauge(c);
-}
-
 void drawLeftForegroundWithBough(Canvas& c) {
     drawEmptyBough(c);
     drawLeftForeground(c);
@@ -258,7 +252,7 @@ void bakeRoom(Tray& tray) {
     const Canvas ground = painted(room, drawGround);
     saveColumns(tray, folder + "Forest_Sky#.jpg", sky);
     saveLayeredColumns(tray, folder + "Forest_Mask#.png", folder + "Forest_Midground#.jpg", ground);
-    savePictures(tray, {{folder + "Forest_Foreground1a.png", leftHalf, drawLeftForegroundWithGauge},
+    savePictures(tray, {{folder + "Forest_Foreground1a.png", leftHalf, drawLeftForeground},
                         {folder + "Forest_Foreground1b.png", leftHalf, drawLeftForegroundWithBough},
                         {folder + "Forest_Foreground2.png", rightHalf, drawRightForeground},
                         {folder + "Forest_TP1.png", hangingPaperArea, drawHangingPaper},
@@ -273,7 +267,7 @@ void bakeRoom(Tray& tray) {
         drawRoll(c);
         drawCaughtCapsule(c);
         drawHeroForScale(c, 1270);
-        drawLeftForegroundWithGauge(c);
+        drawLeftForeground(c);
         drawRightForeground(c);
     });
 }

@@ -104,14 +104,6 @@ Canopy canopyAt(int drawing) {
                                    {33, fallenCanopy, ease::out}});
 }
 
-void drawParachuteFrame(Canvas& c, int drawing) {
-    if (drawing > 30) {
-        c.line("M 510 722 C 540 712 552 726 534 729 M 506 727 C 530 734 548 716 540 712", cream, 1.6,
-               progress(drawing, 30, 33));
-    }
-    drawCanopy(c, canopyAt(drawing));
-}
-
 constexpr double capsuleScale = .74;
 /// The capsule's middle and the top of its stalk, in its own coordinates.
 constexpr Point capsuleMiddle{0, -100};
@@ -171,8 +163,10 @@ Tumble hangingAt(int drawing) {
 
 // The pull gauge: beside the capsule, where its hull never hides them, a mark for every step of the pull, a
 // finger's step apart below the handle at rest (a mouse's step is shorter, and gets there sooner), and the ground
-// where it comes down at the end. The hollow marks are in the trees in front; behind them the capsule's drawings
-// fill one mark more for each step, so the marks still empty say how far there is to go.
+// where it comes down at the end. The rest drawing of the parachute carries the empty marks, since the capsule's
+// own rest drawing is what takes the touch, and must be no bigger than the capsule; the capsule's later drawings,
+// shown only while it is pulled, carry them and fill one more for each step, so the marks still empty say how far
+// there is to go.
 
 constexpr double gaugeX = 446;
 constexpr double fingerStep = 30;
@@ -192,6 +186,15 @@ Shape landingRing() {
     return oval(markAt(landingStep), 26, 7);
 }
 
+void drawEmptyMarks(Canvas& c) {
+    // From the side of the handle, so that the marks are read as its way down.
+    const Point handle = markAt(0);
+    c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
+    for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
+    c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
+    c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
+}
+
 /// The first drawing is the capsule at rest, and fills none.
 void drawFilledMarks(Canvas& c, int drawing) {
     for (int step = 1; step < drawing; ++step) {
@@ -199,6 +202,15 @@ void drawFilledMarks(Canvas& c, int drawing) {
         c.flat(markShape(step), butter);
     }
     if (drawing == lastPull) c.glow(markAt(landingStep), 40, 14, gold, .8);
+}
+
+void drawParachuteFrame(Canvas& c, int drawing) {
+    if (drawing == 1) drawEmptyMarks(c);
+    if (drawing > 30) {
+        c.line("M 510 722 C 540 712 552 726 534 729 M 506 727 C 530 734 548 716 540 712", cream, 1.6,
+               progress(drawing, 30, 33));
+    }
+    drawCanopy(c, canopyAt(drawing));
 }
 
 void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
@@ -209,7 +221,10 @@ void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     }
     const Canopy canopy = snagged(drawing);
     const Tumble hanging = hangingAt(drawing);
-    drawFilledMarks(c, drawing);
+    if (drawing > 1) {
+        drawFilledMarks(c, drawing);
+        drawEmptyMarks(c);
+    }
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
@@ -253,15 +268,6 @@ void drawFallenCanopy(Canvas& c) {
 
 void drawEmptyBough(Canvas& c) {
     drawBough(c, 26);
-}
-
-void drawPullGauge(Canvas& c) {
-    // From the side of the handle, so that the marks are read as its way down.
-    const Point handle = markAt(0);
-    c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
-    for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
-    c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
-    c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
 }
 
 }  // namespace art::forest

@@ -11,8 +11,6 @@ constexpr Colour nearBark = 0x1f4658;
 /// The three sheets of it being tugged and falling.
 void bakeTreeCapsule(Tray& tray);
 void drawCaughtCapsule(Canvas& c);
-/// The empty marks that say how far down the capsule must be pulled; they hang in the trees in front of it.
-void drawPullGauge(Canvas& c);
 
 // How the fall leaves things.
 
