@@ -156,6 +156,7 @@ void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
     });
 }
 
+/// Where the capsule hangs in a drawing of the pull, a little lower each time, and swinging at first.
 Tumble hangingAt(int drawing) {
     const Canopy canopy = snagged(drawing);
     return {canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2 ? 3. : drawing == 3 ? -3. : 0.};
@@ -195,7 +196,7 @@ void drawEmptyMarks(Canvas& c) {
     c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
 }
 
-/// The first drawing is the capsule at rest, and fills none.
+/// The marks that the pull has passed; at its last drawing the landing lights up, since one more step brings it down.
 void drawFilledMarks(Canvas& c, int drawing) {
     for (int step = 1; step < drawing; ++step) {
         c.glow(markAt(step), 16, 13, gold, .45);
