@@ -1,6 +1,6 @@
 #include "cast/disguise.hpp"
 
-#include "kit/paint/palette.hpp"
+#include "kit/paint/paint.hpp"
 
 namespace art {
 
@@ -31,6 +31,22 @@ void drawBowTie(Canvas& canvas) {
         canvas.stroke(wing, slate, .7, .6);
     });
     canvas.piece(box(-4.5, -6, 9, 12, 3.5).exact(), red, {.lift = 1.2});
+}
+
+void drawGumWad(Canvas& canvas) {
+    constexpr Colour chewed = 0xc2457e;
+    const Shape wad =
+        blob({{-26, 12}, {-21, -1}, {-12, -5}, {-5, -16}, {8, -15}, {14, -5}, {23, 0}, {26, 13}, {12, 19}, {-10, 18}});
+    canvas.cut(wad, gum, 0);
+    canvas.rim(wad, chewed, 8, .7);
+    canvas.line("M -14 8 Q -6 2 3 7 M 6 0 Q 13 2 15 9", chewed, 1.8, .8);
+    canvas.line("M -20 5 Q -18 -1 -13 -1 M -5 -8 Q -1 -14 5 -12", snow, 2.6, .9);
+}
+
+void drawGumstache(Canvas& canvas) {
+    canvas.at({0, -1}, 0, .85, [&] { drawGumWad(canvas); });
+    canvas.piece(strip(path("M 6 10 Q 8 18 7 22"), 5, 7, -3), gum, {.lift = 0});
+    canvas.at({0, 2}, 0, 1, [&] { drawMustache(canvas); });
 }
 
 }  // namespace art

@@ -20,22 +20,6 @@ struct Icon {
     Drawing draw;
 };
 
-void drawGumWad(Canvas& c) {
-    constexpr Colour chewed = 0xc2457e;
-    const Shape wad =
-        blob({{-26, 12}, {-21, -1}, {-12, -5}, {-5, -16}, {8, -15}, {14, -5}, {23, 0}, {26, 13}, {12, 19}, {-10, 18}});
-    c.cut(wad, gum, 0);
-    c.rim(wad, chewed, 8, .7);
-    c.line("M -14 8 Q -6 2 3 7 M 6 0 Q 13 2 15 9", chewed, 1.8, .8);
-    c.line("M -20 5 Q -18 -1 -13 -1 M -5 -8 Q -1 -14 5 -12", snow, 2.6, .9);
-}
-
-void drawGumstache(Canvas& c) {
-    c.at({0, -1}, 0, .85, [&] { drawGumWad(c); });
-    c.piece(strip(path("M 6 10 Q 8 18 7 22"), 5, 7, -3), gum, {.lift = 0});
-    c.at({0, 2}, 0, 1, [&] { drawMustache(c); });
-}
-
 void drawCanopy(Canvas& c) {
     for (const double x : {-104, -56, 0, 56, 104}) c.stroke(polyline({{0, -22}, {x, -165}}), sand, 3);
     c.within(box(-130, -270, 260, 112), [&] { drawParachute(c); });

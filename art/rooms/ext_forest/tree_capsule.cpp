@@ -104,14 +104,6 @@ Canopy canopyAt(int drawing) {
                                    {33, fallenCanopy, ease::out}});
 }
 
-void drawParachuteFrame(Canvas& c, int drawing) {
-    if (drawing > 30) {
-        c.line("M 510 722 C 540 712 552 726 534 729 M 506 727 C 530 734 548 716 540 712", cream, 1.6,
-               progress(drawing, 30, 33));
-    }
-    drawCanopy(c, canopyAt(drawing));
-}
-
 constexpr double capsuleScale = .74;
 /// The capsule's middle and the top of its stalk, in its own coordinates.
 constexpr Point capsuleMiddle{0, -100};
@@ -130,10 +122,13 @@ constexpr Tumble fall[] = {
     {{246, 660}, -360, 8}, {{214, 667}, -430, 6},  {{204, 669}, -464, 2},  {{209, 669}, -456, 0},
 };
 
+/// The middle of the handle's grip, in the capsule's own coordinates.
+constexpr Point gripMiddle{0, -152};
+
 /// High on the hull, because the pull is long and has to end on the screen.
 void drawHandle(Canvas& c) {
     drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
-    const Shape grip = box(-30, -166, 60, 28, 12);
+    const Shape grip = box(Rect::around(gripMiddle, 60, 28), 12);
     c.stroke(grip, snow, 15);
     c.stroke(grip, red, 10);
 }
@@ -161,6 +156,64 @@ void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
     });
 }
 
+/// Where the capsule hangs in a drawing of the pull, a little lower each time, and swinging at first.
+Tumble hangingAt(int drawing) {
+    const Canopy canopy = snagged(drawing);
+    return {canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2 ? 3. : drawing == 3 ? -3. : 0.};
+}
+
+// The pull gauge: beside the capsule, where its hull never hides them, a mark for every step of the pull, a
+// finger's step apart below the handle at rest (a mouse's step is shorter, and gets there sooner), and the ground
+// where it comes down at the end. The rest drawing of the parachute carries the empty marks, since the capsule's
+// own rest drawing is what takes the touch, and must be no bigger than the capsule; the capsule's later drawings,
+// shown only while it is pulled, carry them and fill one more for each step, so the marks still empty say how far
+// there is to go.
+
+constexpr double gaugeX = 446;
+constexpr double fingerStep = 30;
+constexpr int landingStep = lastPull + 1;
+
+Point markAt(int step) {
+    const Tumble rest = hangingAt(1);
+    const Point grip = rest.middle + (gripMiddle - capsuleMiddle) * capsuleScale;
+    return {gaugeX, grip.y + fingerStep * step};
+}
+
+Shape markShape(int step) {
+    return polygon({{-11, -6}, {11, -6}, {0, 7}}).scaled(.85 + .03 * step).moved(markAt(step));
+}
+
+Shape landingRing() {
+    return oval(markAt(landingStep), 26, 7);
+}
+
+void drawEmptyMarks(Canvas& c) {
+    // From the side of the handle, so that the marks are read as its way down.
+    const Point handle = markAt(0);
+    c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
+    for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
+    c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
+    c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
+}
+
+/// The marks that the pull has passed; at its last drawing the landing lights up, since one more step brings it down.
+void drawFilledMarks(Canvas& c, int drawing) {
+    for (int step = 1; step < drawing; ++step) {
+        c.glow(markAt(step), 16, 13, gold, .45);
+        c.flat(markShape(step), butter);
+    }
+    if (drawing == lastPull) c.glow(markAt(landingStep), 40, 14, gold, .8);
+}
+
+void drawParachuteFrame(Canvas& c, int drawing) {
+    if (drawing == 1) drawEmptyMarks(c);
+    if (drawing > 30) {
+        c.line("M 510 722 C 540 712 552 726 534 729 M 506 727 C 530 734 548 716 540 712", cream, 1.6,
+               progress(drawing, 30, 33));
+    }
+    drawCanopy(c, canopyAt(drawing));
+}
+
 void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     if (drawing > lastPull) {
         const Tumble& tumble = fall[drawing - lastPull - 1];
@@ -168,9 +221,11 @@ void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
         return drawHull(c, tumble, false);
     }
     const Canopy canopy = snagged(drawing);
-    const Tumble hanging{canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2   ? 3.
-                                                                                       : drawing == 3 ? -3.
-                                                                                                      : 0.};
+    const Tumble hanging = hangingAt(drawing);
+    if (drawing > 1) {
+        drawFilledMarks(c, drawing);
+        drawEmptyMarks(c);
+    }
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);

@@ -87,27 +87,39 @@ void drawBootPrints(Canvas& c) {
     }
 }
 
-/// A fairground's try-your-strength, whose bell is as high as a hand must go to tear the boot from its gum.
+/// A fairground's try-your-strength, whose sign is as high as a hand must go to tear the boot from its gum, from
+/// wherever on the boot it took hold, the pull loop too: ten slow steps up stretch the gum, and a last long pull
+/// tears it. The sign's top is just below the top of a wide screen, so its bell hangs at its end.
 void drawStrengthTester(Canvas& c) {
-    constexpr double bell = -392;
+    constexpr double top = -452;
+    constexpr double signHeight = 58;
     c.shadow({10, 0}, 44, 7);
-    const Shape board = box(-21, bell, 42, -bell, 4);
+    const Shape board = box(-21, top, 42, -top, 4);
     wood(c, board, pine, {.turn = 90, .lift = 3});
     c.stroke(board, teal, 4);
-    for (double y = -110; y > bell + 50; y -= 24) c.bothSides(0, [&] { c.flat(box(12, y, 8, 2.5), mint); });
-    c.cut(arrowAlong(polyline({{0, -112}, {0, bell + 22}}), 14), gold, 1.5);
-    for (const auto& [verdict, y] : {std::pair{"PUP", -176.}, {"NEARLY", -300.}})
-        c.at({-24, y}, -3, 1, [&] {
-            const Shape letters = lettering(verdict, {-6, 0}, {.size = 13, .face = Face::Black, .align = Align::Right});
+    for (double y = -110; y > top + 50; y -= 24) c.bothSides(0, [&] { c.flat(box(12, y, 8, 2.5), mint); });
+    c.cut(arrowAlong(polyline({{0, -112}, {0, top + 22}}), 14), gold, 1.5);
+    struct Verdict {
+        const char* words;
+        double y;
+        double side;  ///< -1 hangs on the left of the board, 1 on the right.
+    };
+    for (const auto& [words, y, side] : {Verdict{"PUP", -176, -1}, {"NEARLY", -300, -1}, {"SLOW &\nSTEADY", -238, 1}})
+        c.at({24 * side, y}, -3 * side, 1, [&] {
+            const Align align = side < 0 ? Align::Right : Align::Left;
+            const Shape letters = lettering(words, {6 * side, 0}, {.size = 13, .face = Face::Black, .align = align});
             c.cut(box(letters.bounds().grown(6), 3), cream, 1.5);
             c.flat(letters, pine);
         });
-    c.glow({0, bell}, 90, 70, gold, .45);
-    c.at({0, bell - 12}, -2, 1, [&] {
-        c.piece(box(-74, -30, 148, 58, 9), red, {.lift = 3});
+    c.glow({0, top}, 90, 70, gold, .45);
+    c.at({0, top - 12}, -2, 1, [&] {
+        c.piece(box(-74, -signHeight / 2, 148, signHeight, 9), red, {.lift = 3});
         drawWords(c, "ZIZI RODE", {0, -15}, {.size = 14, .face = Face::Black, .tracking = 2}, butter);
         drawWords(c, "PULL TO HERE", {0, 8}, {.size = 19, .face = Face::Black, .fit = 134}, snow);
-        c.piece(path("M -20 -31 Q -13 -38 -13 -48 C -12 -66 12 -66 13 -48 Q 13 -38 20 -31 Z"), gold, {.shade = bronze});
+        c.at({80, -4}, 14, .8, [&] {
+            c.piece(path("M -14 0 Q -9 -4 -9 -11 C -8 -23 8 -23 9 -11 Q 9 -4 14 0 Z"), gold, {.shade = bronze});
+            c.cut(circle({0, 2}, 3.5), bronze, 1);
+        });
     });
 }
 

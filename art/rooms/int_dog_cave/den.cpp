@@ -1,6 +1,7 @@
 #include "rooms/int_dog_cave/den.hpp"
 
 #include "cast/ancestor.hpp"
+#include "cast/disguise.hpp"
 #include "cast/dog_motifs.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
@@ -273,6 +274,18 @@ void drawMirrorStand(Canvas& c) {
     c.erase(glass);
 }
 
+/// Tucked into the mirror's frame, as cards are: the spare stays on a dog only with gum behind it.
+void drawHowToWear(Canvas& c) {
+    const Shape card = box(-56, -32, 112, 64, 3);
+    c.piece(card, parchment, {.strength = .3, .lift = 3});
+    c.flat(lettering("HOW TO WEAR", {0, -19}, {.size = 10, .face = Face::Black}), velvet);
+    c.at({-36, 9}, 0, .56, [&] { drawMustache(c); });
+    c.at({6, 9}, 0, .44, [&] { drawGumWad(c); });
+    for (const auto& [sign, x] : {std::pair{"+", -13.}, {"=", 25.}})
+        c.flat(lettering(sign, {x, 9}, {.size = 14, .face = Face::Black}), velvet);
+    c.line("M 34 9 L 39 15 L 49 1", pine, 3.2);
+}
+
 }  // namespace
 
 void drawWayOut(Canvas& c) {
@@ -321,6 +334,7 @@ void drawDen(Canvas& c) {
     c.at({portrait.at(.5, 1)}, [&] { drawPortraitInState(c); });
     drawWayOut(c);
     put(c, drawMirrorStand, denMirror.centre());
+    put(c, drawHowToWear, denMirror.at(.06, -.02), -8);
 }
 
 }  // namespace art::indoors
