@@ -126,6 +126,26 @@ TEST_F(Painting, MasksAreSoftNestAndEndAtTheirTurnedEdges) {
     EXPECT_THAT(shot.at(28, 28), looksLike(white));
 }
 
+TEST_F(Painting, MasksSideBySideOrOverlappingEachShowOnlyWhatIsTheirs) {
+    makePicture("window.png", 20, 20, [](int, int) { return white; });
+    auto& stage = open();
+    // The last one fills only the right half of its window, which overlaps the one before.
+    const std::tuple<double, double, engine::Colour> windows[] = {
+        {30, -100, {1, 0, 0}}, {60, -100, {0, 1, 0}}, {65, 0, {0, 0, 1}}};
+    for (const auto& [x, left, colour] : windows) {
+        auto& masked = stage.addGroup({x, 50});
+        masked.addRect({left, -100, 100 - left, 200}, colour);
+        masked.setMask("window.png");
+    }
+    const Screenshot shot = paint();
+    EXPECT_THAT(shot.at(30, 50), looksLike(red));
+    for (const int x : {52, 60}) EXPECT_THAT(shot.at(x, 50), looksLike(green)) << x;
+    for (const int x : {67, 72}) EXPECT_THAT(shot.at(x, 50), looksLike(blue)) << x;
+    for (const auto& [x, y] : {std::pair{45, 50}, {30, 80}, {80, 50}}) {
+        EXPECT_THAT(shot.at(x, y), looksLike(white)) << x << ", " << y;
+    }
+}
+
 TEST_F(Painting, AdjoiningPicturesShowNoSeamAtAnyScale) {
     makePicture("ground.png", {200, 200, 200, 200});
     makePicture("shade.jpg", {128, 128, 128});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/film/film_reel.hpp"
 #include "platform/painting/mesh.hpp"
@@ -142,6 +143,7 @@ void Painter::begin(const engine::DrawList& list, const engine::StageConfig& sta
 void Painter::drawAll(Commands commands) {
     aim();
     for (const auto& command : uncovered(commands)) std::visit([this](const auto& what) { draw(what); }, command);
+    settleMasks();
 }
 
 void Painter::fitTo(const engine::StageConfig& stage) {
@@ -188,6 +190,7 @@ bool Painter::isInView(const Quad& quad) const {
 
 void Painter::draw(const Quad& quad) {
     if (!isInView(quad)) return;
+    settleMasks();
     const auto* solid = std::get_if<fill::Solid>(&quad.fill);
     const Texture* texture = solid != nullptr ? nullptr : textureOf(quad);
     if (solid == nullptr && (texture == nullptr || !texture->handle)) return;
@@ -213,6 +216,9 @@ void Painter::draw(const engine::BeginMask& begin) {
         const Rect open = blendsFreely_ ? mask.rect : partOf(mask.rect, mask.texture->lit);
         if (mask.texture->handle) mask.clip = pixelsIn(mask.toPixels.around(open), clip());
     }
+    const auto& ended = masks_.size() < endedMasks_.size() ? endedMasks_[masks_.size()] : std::vector<SDL_Rect>{};
+    if (std::ranges::any_of(ended, [&](const SDL_Rect& area) { return SDL_HasIntersection(&area, &mask.clip); }))
+        settleMasks();
     masks_.push_back(mask);
     if (blendsFreely_ && layers_.size() < masks_.size()) {
         layers_.emplace_back(
@@ -223,6 +229,8 @@ void Painter::draw(const engine::BeginMask& begin) {
 }
 
 void Painter::draw(const engine::EndMask& /*end*/) {
+    // What ended within this mask is part of it.
+    settleMasks();
     const OpenMask mask = masks_.back();
     masks_.pop_back();
     if (!blendsFreely_ || SDL_RectEmpty(&mask.clip) == SDL_TRUE) return aim();
@@ -234,10 +242,8 @@ void Painter::draw(const engine::EndMask& /*end*/) {
     SDL_SetTextureBlendMode(stencil, blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
     Mesh(mask.rect, 0, mask.toPixels, untinted, untinted).draw(renderer_, stencil);
 
-    aim();
-    SDL_Texture* layer = layers_[masks_.size()].get();
-    SDL_SetTextureBlendMode(layer, premultipliedOver());
-    SDL_RenderCopy(renderer_, layer, &mask.clip, &mask.clip);
+    if (endedMasks_.size() <= masks_.size()) endedMasks_.resize(masks_.size() + 1);
+    endedMasks_[masks_.size()].push_back(mask.clip);
 }
 
 const Texture* Painter::textureOf(const Quad& quad) {
@@ -268,6 +274,16 @@ void Painter::fillClip(SDL_Color colour) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &clip());
+}
+
+void Painter::settleMasks() {
+    if (masks_.size() >= endedMasks_.size() || endedMasks_[masks_.size()].empty()) return;
+    aim();
+    SDL_Texture* layer = layers_[masks_.size()].get();
+    SDL_SetTextureBlendMode(layer, premultipliedOver());
+    for (const SDL_Rect& area : std::exchange(endedMasks_[masks_.size()], {})) {
+        SDL_RenderCopy(renderer_, layer, &area, &area);
+    }
 }
 
 void Painter::aim() {

@@ -59,6 +59,8 @@ private:
     void fillClip(SDL_Color colour);
     /// Directs drawing to the layer of the innermost open mask, or else to the output.
     void aim();
+    /// Puts what the masks that have ended at this depth let through on what lies beneath them.
+    void settleMasks();
 
     SDL_Renderer* renderer_;
     MediaLibrary& library_;
@@ -71,6 +73,10 @@ private:
     SDL_Rect stageClip_{};
     std::vector<OpenMask> masks_;
     std::vector<TextureHandle> layers_;  ///< One for each depth of masking, as large as the screen.
+    /// Of masks that have ended at each depth, the areas of their layer yet to be put down. Masks side by side, such as
+    /// a row of dials, share one trip to their layer and back: every change of target makes the renderer finish its
+    /// work.
+    std::vector<std::vector<SDL_Rect>> endedMasks_;
 };
 
 }  // namespace platform
