@@ -44,9 +44,9 @@ void drawDepths(Canvas& c) {
         return mouth().scaled(scale).moved(farEnd * ((1 - scale) / (1 - farScale)));
     };
     const Shape inside = mouth();
-    c.flat(inside, iron);
+    c.flat(inside, mix(iron, navy, .3));
     c.within(inside, [&] {
-        c.spray(inside, steel, {0, 0}, {-28, 0}, .5);
+        c.spray(inside, steel, {0, 0}, {-28, 0}, .45);
         c.spray(inside, navy, {-20, 0}, {20, 0}, .8);
         c.haze(ringAt(2), abyss, 12, .95);
         for (int rib = ribs; rib >= 1; --rib) {
@@ -100,7 +100,8 @@ void drawClosed(Canvas& c) {
 }
 
 void drawOpen(Canvas& c) {
-    c.haze(polygon({{866, 1230}, {866, 1418}, {756, 1418}, {790, 1330}}), butter, 11, .3);
+    // What little of the party's light comes all that way falls just outside the mouth.
+    c.haze(oval(middle + Point{-34, 108}, 42, 7), amber, 8, .22);
     c.cut(strip(polyline({{864, 1226}, {820, 1160}}), 6, 4), silver);
     c.at({.at = mix(hinge, {738, 1088}, .5) + Point{0, 1}, .turn = 127, .stretch = {.95, .76}}, [&] { drawLid(c); });
     rivet(c, hinge, 7, brass);
