@@ -13,6 +13,10 @@ namespace {
 constexpr Point middle{-10, -58};
 constexpr Colour chiefsFur = 0xdc6c30;
 constexpr Colour chiefsCoat = 0x6a3f8e;
+/// Where a hat sits on the head, how it is tipped, and how much bigger than the chief's it is cut.
+constexpr Point crown{0, -40};
+constexpr double hatTilt = -6;
+constexpr double hatScale = 1.3;
 
 /// All that differs between the chief and the others.
 struct Costume {
@@ -194,9 +198,13 @@ void drawSquirrel(Canvas& canvas, const SquirrelPose& pose, const SquirrelLook& 
         canvas.cut(path("M -7 -43 Q -8 -50 -4 -54 Q -3 -49 0 -48 Q 2 -54 8 -55 Q 6 -49 8 -43 Z").exact(),
                    look.fur.lighter(.2), 0);
     };
+    const auto drawHeadwear = [&] {
+        if (look.hat == Headwear::None) return drawQuiff();
+        canvas.at(crown, hatTilt, hatScale, [&] { art::drawHeadwear(canvas, look.hat, look.hatColour); });
+    };
     const auto drawHead = [&] {
         const Shape room = look.helmet ? squirrel::helmetGlass(pose.side) : circle({}, 200);
-        canvas.within(room, [&] { squirrel::drawHead(canvas, pose, look.fur, drawQuiff); });
+        canvas.within(room, [&] { squirrel::drawHead(canvas, pose, look.fur, drawHeadwear); });
         if (look.helmet) squirrel::drawHelmet(canvas, pose.side);
     };
     drawPuppet(canvas, pose, {look.fur, look.suit, look.fur, look.suit, drawOveralls, drawHead}, held);
@@ -211,6 +219,7 @@ void drawSquirrelFromBehind(Canvas& canvas, const SquirrelLook& look, double til
     canvas.at({{0, -55}, tilt}, [&] {
         squirrel::drawBackOfHead(canvas, look.fur);
         if (look.helmet) squirrel::drawHelmet(canvas, 0);
+        canvas.at(crown, 0, hatScale, [&] { drawHeadwear(canvas, look.hat, look.hatColour); });
     });
     canvas.at({4, -6}, tail - 6, .76, [&] { drawTail(canvas, look.fur.lighter(.08), 1, 0); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cast/headwear.hpp"
 #include "cast/squirrel_pose.hpp"
 #include "kit/paint/canvas.hpp"
 #include "kit/paint/palette.hpp"
@@ -11,6 +12,8 @@ struct SquirrelLook {
     Colour fur = 0xeb9f4c;
     Colour suit = palette::jade;
     bool helmet = true;
+    Headwear hat = Headwear::None;
+    Colour hatColour = palette::red;
 };
 
 /// The chief of the squirrels. `held` is drawn, in the coordinates of the pose, just under his near arm. For 1902, draw

@@ -97,28 +97,6 @@ SquirrelPose inCharacter(SquirrelPose pose, int seat) {
     return pose;
 }
 
-/// Stands on (0, 0), between the ears.
-void drawHat(Canvas& c, int seat) {
-    const Colour colour = lecture_hall::guest(seat + 2).suit;
-    if (seat == sleeper) {
-        const Shape nightcap = path("M -19 4 C -18 -30 22 -34 38 2 Q 26 -10 19 4 Z");
-        c.piece(nightcap, snow);
-        stripes(c, nightcap, denim, {.pitch = 9});
-        c.piece(circle({38, 4}, 6), snow);
-    } else if (seat % 5 == 0) {
-        c.piece(polygon({{-13, 2}, {3, -36}, {13, 2}}), colour);
-        c.cut(star({3, -36}, 7, 3.5, 7), butter);
-    } else if (seat % 5 == 1) {
-        c.piece(oval({0, 1}, 24, 4.5).with(box(-14, -18, 28, 20, 9)), soot);
-        c.flat(box(-14, -6, 28, 4), colour);
-    } else if (seat % 5 == 4) {
-        for (const double x : {-13, 0, 13}) {
-            c.cut(scalloped(circle({x, 0}, 7), 2, 5), x == 0 ? snow : gum);
-            c.flat(circle({x, 0}, 2.6), gold);
-        }
-    }
-}
-
 /// In a bubble, so that it is his and not the row behind's.
 void drawSnore(Canvas& c, double time) {
     c.at({-18, -78}, 0, 1 + .08 * swing(time * .6), [&] {
@@ -139,7 +117,7 @@ void drawRow(Canvas& c, const Row& row, int firstSeat, Mood mood, double time) {
             pose.spin = 11;
             pose.ears = 40;
         }
-        // The hat has to tip and stretch with its wearer.
+        // He sways and squashes as one piece, about his seat.
         const Placement seated{.at = {0, 12 * own},
                                .turn = .6 * std::exchange(pose.spin, 0) + 10 * (latticeNoise(seat, 5) - .5),
                                .mirror = own > .5,
@@ -149,8 +127,9 @@ void drawRow(Canvas& c, const Row& row, int firstSeat, Mood mood, double time) {
             c.stroke(box(-48, -84, 96, 150, 26), bronze, 2.5);
             c.piece(box(-47, -8, 94, 30, 12), velvet);
             c.at(seated, [&] {
-                drawSquirrel(c, pose, lecture_hall::guest(seat));
-                c.at({-3, -109 + pose.crane.y}, -6, 1, [&] { drawHat(c, seat); });
+                SquirrelLook look = lecture_hall::guest(seat);
+                if (seat == sleeper) look.hat = Headwear::Nightcap;
+                drawSquirrel(c, pose, look);
             });
             if (seat == sleeper) drawSnore(c, time);
         });

@@ -173,8 +173,8 @@ Shot theSprout() {
         });
         if (t > sown) c.piece(path("M -38 6 Q -16 -16 0 -14 Q 20 -16 40 6 Z").moved(seedbed), lavender);
         drawBillows(c, seedbed, (t - sown) / .6, {{60, 30}, 16});
+        if (t > sprouts) c.shadow(seedbed + Point{8, 4}, 26 + height * .05, 5, .5);
         drainColour(c, box(c.area().grown(8)));
-        c.glow(seedbed - Point{0, 50}, 130, 130, lime, .6 * progress(t, sprouts, sprouts + .3));
         if (t > sprouts)
             c.at({seedbed - Point{0, 10}},
                  [&] { drawSeedling(c, height, ease::overshoot(progress(t, sprouts + .2, sprouts + .5))); });
@@ -191,7 +191,14 @@ Shot theSprout() {
              {shoots + .15, clear, yelp("aai", .8, 800, 1300)}}};
 }
 
-/// A century in four spurts, and the colour comes back with the leaves.
+/// Draws in colour, with `drained` of it taken out again, as the set behind has been.
+void drawDrained(Canvas& c, double drained, const Canvas::Steps& draw) {
+    draw();
+    c.faded(drained, [&] { c.greyed(draw); });
+}
+
+/// A century in four spurts. The tree is green from the first, and each spurt gives a quarter of the colour back to
+/// the Moon around it.
 Shot theOak() {
     static constexpr Point foot{20, 262};
     static constexpr double spurt = .75, lightsOn = 3.1, fullSize = .385;
@@ -199,22 +206,25 @@ Shot theOak() {
                        tree = painted(oak_tree::bounds, oak_tree::draw, .42),
                        trimmings = painted(oak_tree::bounds, oak_tree::drawTrimmings, .42)](Canvas& c, double t) {
         double size = .06;
-        for (int k = 0; k < 4; ++k)
+        double drained = 1;
+        for (int k = 0; k < 4; ++k) {
             size += (fullSize - .06) / 4 * ease::overshoot(progress(t, k * spurt, k * spurt + .4));
+            drained -= .25 * ease::inOut(progress(t, k * spurt + .1, (k + 1) * spurt));
+        }
         const double sway = wobble(std::fmod(t, spurt) / spurt, 2) * (t < 4 * spurt ? 1 : 0);
         const Placement grown{foot, 0, size, false, {1 - .04 * sway, 1 + .05 * sway}};
         SquirrelPose passenger = squirrel::startled();
         passenger.shift.y = -50 * std::abs(sway);
 
         c.stamp(set);
-        c.shadow(foot, 800 * size, 50 * size);
-        drainColour(
-            c, box(c.area().grown(1200)).without(scalloped(circle(foot, 2100 * size * size / fullSize + 90), 12, 60)));
+        // The tree stands on its shadow like any other piece, and the shadow is as grey as the ground.
+        c.shadow(foot + Point{60, 0} * size, 900 * size, 60 * size, .6);
+        drainColour(c, box(c.area().grown(8)), drained);
         c.at(grown, [&] {
             c.stamp(tree);
             c.stamp(trimmings, progress(t, lightsOn, lightsOn + .15));
         });
-        c.at(grown({-330, -500}), 0, .6, [&] { drawLoser(c, passenger); });
+        c.at(grown({-330, -500}), 0, .6, [&] { drawDrained(c, drained, [&] { drawLoser(c, passenger); }); });
         c.at({385, 232}, -3, .62 * (1 - ease::anticipate(progress(t, 3.2, 3.6))),
              [&] { drawCounter(c, mix(pastYear, presentYear, ease::inOut(progress(t, 0, 3.4)))); });
     };

@@ -31,9 +31,9 @@ void iris(Canvas& frame, Point centre, double radius) {
     frame.outside(circle(centre, std::max(radius, .01)).exact(), [&] { frame.fill(palette::black); });
 }
 
-void drainColour(Canvas& frame, const Shape& where) {
+void drainColour(Canvas& frame, const Shape& where, double amount) {
     const Canvas drained = frame.blackAndWhite();
-    frame.within(where, [&] { frame.stamp(drained); });
+    frame.within(where, [&] { frame.stamp(drained, amount); });
 }
 
 }  // namespace art

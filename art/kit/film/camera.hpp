@@ -37,7 +37,8 @@ private:
 
 /// Blacks out all but a circle.
 void iris(Canvas& frame, Point centre, double radius);
-/// Takes the colour out of what has been drawn inside a shape, which is given in the frame's own coordinates.
-void drainColour(Canvas& frame, const Shape& where);
+/// Takes the colour out of what has been drawn inside a shape, which is given in the frame's own coordinates: all of
+/// it, or only `amount` of it.
+void drainColour(Canvas& frame, const Shape& where, double amount = 1);
 
 }  // namespace art

@@ -12,6 +12,10 @@ namespace {
 
 constexpr Point middle{884, 1313};
 constexpr Point hinge{880, 1194};
+/// Where the tube ends, seen through its mouth, and how small it looks from there.
+constexpr Point farEnd{16, 6};
+constexpr double farScale = .2;
+constexpr int ribs = 7;
 
 /// About (0, 0), and the same size as the lid.
 Shape mouth() {
@@ -27,6 +31,37 @@ void drawLid(Canvas& c) {
     c.cut(box(-12, -5, 18, 10, 3), iron);
     c.at({.at = {-13, 0}, .stretch = {.42, 1}}, [&] { drawHandWheel(c, {}, 50, red); });
     c.piece(oval({-3, -74}, 5, 8), red, {.lift = 1});
+}
+
+/// What the open mouth shows, about (0, 0): the far side of the tube running off to the right, rib after rib, into the
+/// dark, and the party's light at the end of it. The near side of the tube hides the rest.
+void drawDepths(Canvas& c) {
+    // Rib k stands k spacings in; perspective crowds them together towards the far end.
+    const double narrowing = (1 / farScale - 1) / (ribs + 1);
+    const auto scaleAt = [&](double spacings) { return 1 / (1 + narrowing * spacings); };
+    const auto ringAt = [&](double spacings) {
+        const double scale = scaleAt(spacings);
+        return mouth().scaled(scale).moved(farEnd * ((1 - scale) / (1 - farScale)));
+    };
+    const Shape inside = mouth();
+    c.flat(inside, mix(iron, navy, .3));
+    c.within(inside, [&] {
+        c.spray(inside, steel, {0, 0}, {-28, 0}, .45);
+        c.spray(inside, navy, {-20, 0}, {20, 0}, .8);
+        c.haze(ringAt(2), abyss, 12, .95);
+        for (int rib = ribs; rib >= 1; --rib) {
+            const double fade = 1 - scaleAt(rib);
+            c.stroke(ringAt(rib), mix(iron, abyss, fade), 4 * scaleAt(rib) + 1);
+            c.stroke(ringAt(rib).moved({-1.2, -.6}), mix(silver, navy, fade), 2 * scaleAt(rib) + .5, .8);
+        }
+        const Shape doorway = ringAt(ribs + 1);
+        c.glow(farEnd, 30, 90, amber, .35);
+        c.flat(doorway, gold);
+        c.glow(farEnd, 14, 40, butter, .9);
+        c.rim(doorway, orange, 4, .6, {});
+    });
+    c.rim(inside, ink, 8, .8, {1, 0});
+    c.stroke(inside, silver, 2.5, .8);
 }
 
 }  // namespace
@@ -50,13 +85,7 @@ void drawTube(Canvas& c) {
     metal(c, flange, gold.darker(.1), {.lift = 5});
     stripes(c, flange, ink, {.pitch = 34, .turn = 30, .alpha = .85});
 
-    const Shape inside = mouth().moved(middle);
-    c.flat(inside, amber);
-    c.within(inside, [&] {
-        c.glow(middle + Point{22, 10}, 44, 130, snow, .9);
-        for (const double x : {14, 30}) c.stroke(inside.moved({x, 0}), rust, 3, .6);
-    });
-    c.rim(inside, wine, 9, .7, {});
+    c.at({middle}, [&] { drawDepths(c); });
     c.piece(box(Rect::around(hinge, 30, 14), 5), iron);
 
     drawPipe(c, {{990, 1190}, {990, 1050}, {1040, 1050}}, 18, iron);
@@ -71,7 +100,8 @@ void drawClosed(Canvas& c) {
 }
 
 void drawOpen(Canvas& c) {
-    c.haze(polygon({{866, 1230}, {866, 1418}, {756, 1418}, {790, 1330}}), butter, 11, .3);
+    // What little of the party's light comes all that way falls just outside the mouth.
+    c.haze(oval(middle + Point{-34, 108}, 42, 7), amber, 8, .22);
     c.cut(strip(polyline({{864, 1226}, {820, 1160}}), 6, 4), silver);
     c.at({.at = mix(hinge, {738, 1088}, .5) + Point{0, 1}, .turn = 127, .stretch = {.95, .76}}, [&] { drawLid(c); });
     rivet(c, hinge, 7, brass);

@@ -11,7 +11,7 @@ constexpr Rect openArea{726, 1075, 189, 359};
 /// The tube with nothing over its mouth, and its lamp and signs.
 void drawTube(Canvas& c);
 void drawClosed(Canvas& c);
-/// The lid swung up, and the light that falls out.
+/// The lid swung up, and the little light that falls out.
 void drawOpen(Canvas& c);
 /// Where whoever walks in is still seen.
 Shape approach();

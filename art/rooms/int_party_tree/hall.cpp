@@ -17,8 +17,36 @@ namespace {
 
 constexpr double backOfStage = 684;
 constexpr double frontOfStage = 742;
-constexpr Colour furs[] = {0xeb9f4c, 0xb87848, 0xa89c9c, 0xd9803c, 0xe6bc84};
+// Each table is taken at its own pace, so that neighbours never match in any of them.
+constexpr Colour furs[] = {0xeb9f4c, 0xb87848, 0xa89c9c, 0xd9803c, 0xe6bc84, 0x8a5a3c, 0xcbc2c6, 0xc2683a};
 constexpr Colour suits[] = {jade, gum, azure, mustard, lilac, coral, teal};
+constexpr Headwear hats[] = {Headwear::None,    Headwear::PartyHat, Headwear::Bowler,  Headwear::Bow,
+                             Headwear::Daisies, Headwear::None,     Headwear::PartyHat};
+
+/// How a guest in a box sits through the lecture.
+struct Manner {
+    Expression face;
+    double side = 1;  ///< 0 has him turned to the hall.
+    double nod = 0;
+    double ears = 0;
+};
+constexpr Manner manners[] = {
+    {.face = {.lids = 0, .gaze = {.9, 0}, .brows = .8, .smile = .3}},                                  // Rapt.
+    {.face = {.lids = .62, .gaze = {.6, .6}, .worry = .4, .smile = -.3}, .nod = 10, .ears = 26},       // Bored.
+    {.face = {.lids = .1, .gaze = {-.9, .1}, .brows = .4, .smile = .9, .mouth = .45}, .side = .3},     // Gossips.
+    {.face = squirrel::smug, .ears = -10},                                                             // Knew it.
+    {.face = {.lids = .05, .alarm = .3, .gaze = {0, .1}, .brows = 1, .smile = .5}, .side = 0},         // Sees us.
+    {.face = {.lids = .3, .gaze = {.8, -.7}, .brows = .7, .worry = .7, .smile = -.4}, .ears = 14},     // Lost.
+    {.face = {.lids = .9, .joy = 1, .brows = .3, .worry = -.3, .smile = 1, .mouth = .3}, .side = .6},  // Chuckles.
+};
+/// How they take the unveiling.
+constexpr Expression amazements[] = {
+    {.lids = 0, .alarm = .8, .brows = 1.4, .worry = .5, .smile = -1, .mouth = 1},
+    {.lids = .2, .joy = .6, .brows = .6, .worry = -.8, .smile = 1, .mouth = .7},
+    {.lids = 0, .alarm = .3, .gaze = {.9, -.3}, .brows = 1.2, .smile = 0, .mouth = .6},
+    {.lids = .5, .brows = -.4, .worry = -.6, .smile = -.5, .mouth = .2},
+    {.lids = 0, .alarm = .5, .brows = 1, .smile = .9, .mouth = .4},
+};
 
 Shape opening() {
     return path(
@@ -124,14 +152,9 @@ void drawStage(Canvas& c) {
     metal(c, box(-10, frontOfStage - 3, 1044, 6), brass);
 }
 
-void drawPartyHat(Canvas& c, Colour colour) {
-    const Shape cone = polygon({{-11, 0}, {0, -34}, {11, 0}});
-    c.piece(cone, colour);
-    stripes(c, cone, cream, {.pitch = 11, .turn = -25, .alpha = .8});
-    c.cut(circle({0, -35}, 4), butter);
-}
-
 constexpr int sleeper = 7;
+/// From the runt of the litter to the one who blocks the view.
+constexpr double sizes[] = {.74, .66, .82, .7, .78, .86, .72, .8, .68};
 constexpr int flagEvery = 6;
 
 /// What a guest has brought with him, in the coordinates of his pose.
@@ -149,18 +172,22 @@ void drawBelongings(Canvas& c, int seat, const SquirrelPose& pose) {
 }
 
 SquirrelPose listening(int seat, Occasion occasion, double seconds, double height) {
-    SquirrelPose pose{.lean = 4. + seat % 3 * 4, .nod = (470 - height) / 16};
+    const Manner& manner = manners[seat % std::size(manners)];
+    Dice dice(static_cast<std::uint64_t>(seat) + 40);
+    SquirrelPose pose{.lean = dice.between(0, 12), .side = manner.side, .nod = (470 - height) / 16 + manner.nod};
+    pose.face = manner.face;
+    pose.ears = manner.ears + dice.spread(8);
+    pose.crane.y = dice.spread(4);
     pose.nod += 4 * (swing(seconds * .23 + seat * .37));
-    pose.tail = 7 * swing(seconds * .4 + seat * .61);
+    pose.tail = dice.spread(10) + 7 * swing(seconds * .4 + seat * .61);
     if (seat % flagEvery == 0) pose.farHand = {40, -50};
-    pose.face.lids = seat % 4 == 1 ? .45 : .05;
-    pose.face.mouth = seat % 3 == 0 ? .5 : 0;
     if (seat == sleeper) {
         pose.face = squirrel::serene;
+        pose.side = 1;
         pose.nod += 30;
         pose.ears = 40;
     } else if (occasion == Occasion::Unveiling) {
-        pose.face = {.lids = 0, .alarm = seat % 3 * .4, .brows = 1.2, .smile = seat % 2 * .9, .mouth = seat % 3 * .4};
+        pose.face = amazements[seat % std::size(amazements)];
         pose.ears = seat % 4 * 9 - 10;
         pose.bristle = seat % 2 * .6;
     }
@@ -194,7 +221,11 @@ void drawBox(Canvas& c) {
 }  // namespace
 
 SquirrelLook guest(int seat) {
-    return {furs[seat * 3 % std::size(furs)], suits[seat % std::size(suits)], false};
+    return {.fur = furs[seat * 3 % std::size(furs)],
+            .suit = suits[seat % std::size(suits)],
+            .helmet = false,
+            .hat = hats[seat * 3 % std::size(hats)],
+            .hatColour = suits[(seat + 3) % std::size(suits)]};
 }
 
 void drawRoom(Canvas& c, Occasion occasion) {
@@ -231,8 +262,10 @@ void drawGalleries(Canvas& c, Occasion occasion, double seconds) {
             drawNiche(c, path("M -30 0 V -110 C 30 -140 200 -150 192 0 Z"));
             for (const Point spot : {Point{158, -6}, {96, -2}, {34, -4}}) {
                 const SquirrelPose pose = listening(seat, occasion, seconds, place.at.y);
-                c.at(spot, 0, .74 + seat % 3 * .04,
-                     [&] { drawSquirrel(c, pose, guest(seat), [&] { drawBelongings(c, seat, pose); }); });
+                SquirrelLook look = guest(seat);
+                if (seat == sleeper) look.hat = Headwear::Nightcap;
+                c.at(spot, 0, sizes[seat % std::size(sizes)],
+                     [&] { drawSquirrel(c, pose, look, [&] { drawBelongings(c, seat, pose); }); });
                 if (seat == sleeper)
                     c.flat(lettering("z Z", spot + Point{6, -110}, {.size = 19, .face = Face::Black, .jitter = 1}),
                            cream);
@@ -289,11 +322,8 @@ void drawStalls(Canvas& c, double seconds) {
         const Point place{14 + 71 * seat + dice.spread(7), (seat < 4 ? 792 : seat < 12 ? 812 : 826) + dice.spread(5)};
         const double tilt = dice.spread(10) + 5 * swing(seconds * .3 + seat * .43);
         const auto drawGuest = [&](Point shift) {
-            c.at(place + shift, 0, .86, [&] {
-                drawSquirrelFromBehind(c, guest(seat), tilt, -24 + 6 * swing(seconds * .5 + seat * .7));
-                if (seat % 5 == 1)
-                    c.at({0, -55}, tilt, 1, [&] { c.at({{0, -38}}, [&] { drawPartyHat(c, guest(seat + 2).suit); }); });
-            });
+            c.at(place + shift, 0, .78 + .16 * latticeNoise(seat, 9),
+                 [&] { drawSquirrelFromBehind(c, guest(seat), tilt, -24 + 6 * swing(seconds * .5 + seat * .7)); });
         };
         // Against the light, with a bright edge.
         c.tinted(peach, .9, [&] { drawGuest({0, -1.6}); });
