@@ -7,6 +7,7 @@
 
 #include "platform/film/film_reel.hpp"
 #include "platform/painting/mesh.hpp"
+#include "platform/system/heap.hpp"
 
 namespace platform {
 
@@ -132,7 +133,10 @@ bool Painter::prepare(const std::shared_ptr<engine::Picture>& picture, Form form
 void Painter::begin(const engine::DrawList& list, const engine::StageConfig& stage) {
     output_ = SDL_GetRenderTarget(renderer_);
     fitTo(stage);
-    textures_.dropReleased();
+    // A room that has gone leaves holes in the heap. Given back now, before the next room's pictures are decoded,
+    // they cost nothing while it stays.
+    constexpr std::size_t aRoomsWorth = 32 << 20;
+    if (textures_.dropReleased() >= aRoomsWorth) returnFreePages();
     for (const auto& command : list) {
         const auto* image = imageOf(command);
         if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);

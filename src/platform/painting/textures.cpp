@@ -92,8 +92,18 @@ const Texture& Textures::ofFilm(const std::shared_ptr<const Bitmap>& picture) {
     return film_.texture;
 }
 
-void Textures::dropReleased() {
-    std::erase_if(pictures_, [](const auto& held) { return held.second.source.expired(); });
+std::size_t Textures::dropReleased() {
+    std::size_t bytes = 0;
+    std::erase_if(pictures_, [&bytes](const auto& held) {
+        const Entry& entry = held.second;
+        if (!entry.source.expired()) return false;
+        int width = 0;
+        int height = 0;
+        if (entry.texture.handle) SDL_QueryTexture(entry.texture.handle.get(), nullptr, nullptr, &width, &height);
+        bytes += sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        return true;
+    });
+    return bytes;
 }
 
 void Textures::dropUndrawn() {

@@ -49,8 +49,8 @@ public:
     /// All films share one texture.
     const Texture& ofFilm(const std::shared_ptr<const Bitmap>& picture);
 
-    /// Frees the textures of pictures that the game has let go.
-    void dropReleased();
+    /// Frees the textures of pictures that the game has let go, and says how many bytes of pixels they held.
+    std::size_t dropReleased();
     /// Frees the frames, lines and film that have not been drawn since the last call.
     void dropUndrawn();
 

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int megabyte = 1 << 20;
-constexpr int warmBlocks = 64;
+constexpr int warmBlocks = 32;
 constexpr int warmBlockSize = 4 * megabyte;
 /// A block this large, such as the texture of a big picture, comes straight from the system and goes back to it, so
 /// that one room's big pictures leave no holes in the heap that the next room's, of other sizes, cannot fill.
@@ -22,6 +22,12 @@ void recycleLargeBlocks() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     mallopt(M_TRIM_THRESHOLD, 2 * warmBlocks * warmBlockSize);
+#endif
+}
+
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

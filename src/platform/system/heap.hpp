@@ -9,8 +9,12 @@ namespace platform {
 /// pictures and tiles take the place of the last room's. The largest blocks are the system's own, and are returned.
 void recycleLargeBlocks();
 
-/// Has the system hand over about as much memory as the pictures will come to need, in the background, so that no
-/// frame has to wait for it.
+/// Gives back to the system the pages of the heap that nothing uses, as after a room's pictures have gone, so that the
+/// holes they leave do not add to the next room's memory.
+void returnFreePages();
+
+/// Has the system hand over about as much memory as a room's smaller pictures and tiles come to need, in the background,
+/// so that the first room's frames do not wait for it.
 [[nodiscard]] std::jthread warmHeap();
 
 }  // namespace platform
