@@ -21,7 +21,8 @@ constexpr const char* walkthrough = "include walkthrough.replay";
 
 /// Paints every frame of a game, and keeps the worst time, from input to screen, for each thing that goes on in it.
 ///
-/// Between frames it waits as the game would, but only while a thread is decoding. To wait longer would change nothing.
+/// Between frames it spends the time left on uploads, as the game does, and then waits out the rest only while a thread
+/// is decoding or a film plays. To wait longer would change nothing.
 class FrameWatch {
 public:
     FrameWatch(Rig& rig, benchmark::UserCounters& counters) : rig_(rig), counters_(counters) {
@@ -39,8 +40,8 @@ private:
         note(isEntry ? "entry" : hasFilm ? "film" : activity(), cost);
 
         const auto due = begun_ + std::chrono::duration_cast<Clock::duration>(frameTime);
-        while ((hasFilm || rig_.library.isDecoding()) && Clock::now() < due) std::this_thread::sleep_for(1ms);
         rig_.presenter.prepareUntil(due, rig_.engine().hiddenPictures());
+        while ((hasFilm || rig_.library.isDecoding()) && Clock::now() < due) std::this_thread::sleep_for(1ms);
         SDL_PumpEvents();
         // Time spent past the frame's end, as on uploads ahead, makes the next frame late; the black of an entry may
         // take as long as it needs.
