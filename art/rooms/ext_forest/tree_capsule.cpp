@@ -125,9 +125,10 @@ constexpr Tumble fall[] = {
 /// The middle of the handle's grip, in the capsule's own coordinates.
 constexpr Point gripMiddle{0, -152};
 
-/// High on the hull, because the pull is long and has to end on the screen.
-void drawHandle(Canvas& c) {
-    drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
+/// High on the hull, because the pull is long and has to end on the screen. The arrow that says to pull it goes once it
+/// has fallen.
+void drawHandle(Canvas& c, bool isHanging) {
+    if (isHanging) drawArrow(c, polyline({{0, -140}, {0, -34}}), 15);
     const Shape grip = box(Rect::around(gripMiddle, 60, 28), 12);
     c.stroke(grip, snow, 15);
     c.stroke(grip, red, 10);
@@ -146,12 +147,12 @@ void drawManual(Canvas& c) {
 }
 
 /// The manual shows only while the capsule hangs untouched: it has been taken before the capsule can be pulled.
-void drawHull(Canvas& c, const Tumble& tumble, bool stocked) {
+void drawHull(Canvas& c, const Tumble& tumble, bool stocked, bool isHanging) {
     c.at(tumble.middle, tumble.turn, capsuleScale, [&] {
         c.at({.at = -capsuleMiddle}, [&] {
             if (stocked) drawManual(c);
             drawCapsule(c, {.legs = 0, .lid = tumble.lid});
-            drawHandle(c);
+            drawHandle(c, isHanging);
         });
     });
 }
@@ -218,7 +219,7 @@ void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     if (drawing > lastPull) {
         const Tumble& tumble = fall[drawing - lastPull - 1];
         if (tumble.middle.y > 650) c.shadow({tumble.middle.x, 717}, 62, 5, .6);
-        return drawHull(c, tumble, false);
+        return drawHull(c, tumble, false, false);
     }
     const Canopy canopy = snagged(drawing);
     const Tumble hanging = hangingAt(drawing);
@@ -229,7 +230,7 @@ void drawCapsuleFrame(Canvas& c, int drawing, bool stocked) {
     const Point knot = hanging.middle + ((capsuleStalk - capsuleMiddle) * capsuleScale).rotated(hanging.turn);
     for (int seam = 0; seam <= gores; ++seam)
         c.stroke(polyline({canopy.crown + onCloth(canopy, 2. * seam / gores - 1, 1), knot}).exact(), cream, 1, .9);
-    drawHull(c, hanging, stocked);
+    drawHull(c, hanging, stocked, true);
 }
 
 void drawEmptyCapsuleFrame(Canvas& c, int drawing) {

@@ -13,8 +13,8 @@ void recycleLargeBlocks();
 /// holes they leave do not add to the next room's memory.
 void returnFreePages();
 
-/// Has the system hand over about as much memory as a room's smaller pictures and tiles come to need, in the background,
-/// so that the first room's frames do not wait for it.
+/// Has the system hand over about as much memory as a room's smaller pictures and tiles come to need, in the
+/// background, so that the first room's frames do not wait for it.
 [[nodiscard]] std::jthread warmHeap();
 
 }  // namespace platform
