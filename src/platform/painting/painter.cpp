@@ -220,9 +220,8 @@ void Painter::draw(const engine::BeginMask& begin) {
         const Rect open = blendsFreely_ ? mask.rect : partOf(mask.rect, mask.texture->lit);
         if (mask.texture->handle) mask.clip = pixelsIn(mask.toPixels.around(open), clip());
     }
-    const auto& ended = masks_.size() < endedMasks_.size() ? endedMasks_[masks_.size()] : std::vector<SDL_Rect>{};
-    if (std::ranges::any_of(ended, [&](const SDL_Rect& area) { return SDL_HasIntersection(&area, &mask.clip); }))
-        settleMasks();
+    const auto overlaps = [&mask](const SDL_Rect& area) { return SDL_HasIntersection(&area, &mask.clip) == SDL_TRUE; };
+    if (masks_.size() < endedMasks_.size() && std::ranges::any_of(endedMasks_[masks_.size()], overlaps)) settleMasks();
     masks_.push_back(mask);
     if (blendsFreely_ && layers_.size() < masks_.size()) {
         layers_.emplace_back(
