@@ -90,10 +90,11 @@ void drawOverhangingLeaves(Canvas& c) {
         c.at(stalk, dice.between(30, 130), 1.9, [&] { oak_tree::drawLeaf(c, dice.pick({pine, moss, olive})); });
 }
 
+/// The squirrels' stores, tucked in beside the small gear, so that they come and go with the machine.
 void drawPantry(Canvas& c) {
-    for (const auto& [place, turn] : {std::pair{Point{372, 668}, -60}, {{402, 672}, 30}, {{378, 640}, 10}})
+    for (const auto& [place, turn] : {std::pair{Point{376, 600}, -60}, {{404, 606}, 30}, {{382, 574}, 10}})
         c.at(place, turn, 1, [&] { drawAcorn(c, ginger, walnut); });
-    c.at({646, 688}, 0, 1, [&] {
+    c.at({644, 618}, 0, 1, [&] {
         c.stroke(path("M 0 -34 L 0 -52 L 18 -84"), silver, 4);
         c.piece(path("M -24 0 L -20 -24 Q 0 -44 20 -24 L 24 0 Z"), red);
         drawWords(c, "OIL", {0, -13}, {.size = 14, .face = Face::Black}, cream);
@@ -114,22 +115,33 @@ void drawHousing(Canvas& c) {
     c.glow(bigAxle + Point{0, 120}, 220, 300, clay, .5);
     c.piece(circle(bigAxle, 156), soot, {.shade = ink});
     c.piece(circle(smallAxle, 22), iron);
-    drawPantry(c);
 }
 
-void drawInstructions(Canvas& c) {
-    c.at({512, 127}, -1, 1, [&] {
-        c.piece(box(-156, -27, 312, 54, 6), cream, {.strength = .3});
-        drawWords(c, "KEEP WINDING", {24, -10}, {.size = 24, .face = Face::Black}, velvet);
-        drawWords(c, "till the hand is back at the flag", {24, 14}, {.size = 17, .fit = 246}, ink);
-        c.at(Point{-127, 0} - lift::giftArea.centre() * .7, 0, .7, [&] { lift::drawGift(c); });
-    });
-    drawArrow(c, arc(bigAxle, 184, 218, 258), 12);
-    drawArrow(c, arc(bigAxle, 184, 282, 322), 12);
-    const Shape flag = polygon({{488, 158}, {536, 158}, {536, 178}, {512, 198}, {488, 178}}).exact();
+/// The mark that the gear's hand starts from and must come back to.
+void drawFlag(Canvas& c) {
+    const Shape flag = polygon({{-24, -20}, {24, -20}, {24, 0}, {0, 20}, {-24, 0}}).exact();
     c.cut(flag, snow, 2);
     checks(c, flag, ink, {.pitch = 12});
     c.stroke(flag, red, 3);
+}
+
+/// Pinned to the bark beside the machine rather than inside it: whatever the cover hides shows through it while the
+/// panel fades, and this is the one thing that must be readable at every moment.
+void drawNotice(Canvas& c) {
+    const Shape paper = box(-75, -115, 150, 230, 6);
+    c.piece(paper, cream, {.strength = .3, .lift = 3});
+    c.rim(paper, biscuit, 10, .5);
+    // A small gear with its hand at the flag, and the way round.
+    constexpr Point hub{0, -44};
+    c.piece(circle(hub, 30).exact(), gold, {.shade = bronze, .lift = 1});
+    c.flat(circle(hub, 7).exact(), iron);
+    c.flat(path("M -3 -46 L -4 -64 L -10 -62 L 0 -78 L 10 -62 L 4 -64 L 3 -46 Z").exact(), red);
+    c.flat(arrowAlong(arc(hub, 42, 292, 600), 7), velvet);
+    c.at({0, -94}, 0, .5, [&] { drawFlag(c); });
+    c.at({50, -94}, 8, .42, [&] { c.at(-lift::giftArea.centre(), 0, 1, [&] { lift::drawGift(c); }); });
+    drawWords(c, "KEEP\nWINDING", {0, 16}, {.size = 25, .face = Face::Black}, velvet);
+    drawWords(c, "till the hand is\nback at the flag", {0, 74}, {.size = 16, .fit = 136}, ink);
+    c.piece(circle({-50, -98}, 6).exact(), red, {.shade = wine, .lift = 2});
 }
 
 void drawSurroundings(Canvas& c) {
@@ -139,8 +151,10 @@ void drawSurroundings(Canvas& c) {
     drawTrunk(c);
     c.at({196, 500}, -5, 1, [&] { drawKnothole(c); });
     c.tinted(cocoa, .3, [&] { drawLiftSide(c); });
+    c.at({208, 318}, -4, 1, [&] { drawNotice(c); });
     drawHousing(c);
-    drawInstructions(c);
+    // The cover hides it, though it shows through the cover faintly while the panel fades.
+    c.at(bigAxle - Point{0, 179}, 0, 1, [&] { drawFlag(c); });
     drawLantern(c, {128, -10}, 190, 1.7);
     drawOverhangingLeaves(c);
 }
@@ -229,6 +243,7 @@ void drawBelt(Canvas& c, double shift) {
         const double along = (rib + shift) / ribs;
         c.at(belt.pointAt(along), belt.angleAt(along), 1, [&] { c.flat(box(-2.5, -5, 5, 10, 2).exact(), mint); });
     }
+    drawPantry(c);
 }
 
 void drawLatchHint(Canvas& c) {
