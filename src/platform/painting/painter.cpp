@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "platform/film/film_reel.hpp"
@@ -142,6 +143,28 @@ void Painter::begin(const engine::DrawList& list, const engine::StageConfig& sta
         if (image != nullptr && isInView(std::get<Quad>(command))) library_.hurry(image->picture);
     }
     library_.startDecoding();
+    uploadAsDecoded(uncovered(list));
+}
+
+/// Drawing waits for each picture in turn. Uploading each whole one as soon as its decoding ends, in whatever order
+/// that is, lets the uploads of a room's pictures overlap the decoding of the largest instead of all following it.
+/// What no worker is decoding, drawing decodes.
+void Painter::uploadAsDecoded(Commands commands) {
+    constexpr auto poll = std::chrono::microseconds(500);
+    for (bool isWaiting = true; isWaiting && library_.isDecoding();) {
+        isWaiting = false;
+        for (const auto& command : commands) {
+            const auto* image = imageOf(command);
+            if (image == nullptr || image->part != wholePicture || !isInView(std::get<Quad>(command))) continue;
+            const auto file = std::dynamic_pointer_cast<PictureFile>(image->picture);
+            if (file && !file->isDecoded()) {
+                isWaiting = true;
+            } else {
+                prepare(file, formFor(std::get<Quad>(command).blend), Textures::Clock::time_point::max());
+            }
+        }
+        if (isWaiting) std::this_thread::sleep_for(poll);
+    }
 }
 
 void Painter::drawAll(Commands commands) {

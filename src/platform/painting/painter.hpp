@@ -40,6 +40,7 @@ private:
     /// Says whether it is out of time.
     bool prepare(const std::shared_ptr<engine::Picture>& picture, Form form, Textures::Clock::time_point deadline);
     void begin(const engine::DrawList& list, const engine::StageConfig& stage);
+    void uploadAsDecoded(Commands commands);
     void drawAll(Commands commands);
     void fitTo(const engine::StageConfig& stage);
     /// From the last quad that hides everything beneath it.
