@@ -1,5 +1,8 @@
+#include <future>
+
 #include "platform/asset_fixture.hpp"
 #include "platform/system/files.hpp"
+#include "platform/system/worker_pool.hpp"
 #include "platform/window/step_clock.hpp"
 
 namespace platform {
@@ -70,6 +73,23 @@ TEST(StepClock, KeepsThirtyASecondAndCatchesUpOnlySoFar) {
     EXPECT_EQ(clock.takeSteps(start + 60s), StepClock::mostStepsAtOnce);
     EXPECT_EQ(clock.takeSteps(start + 60s + 10ms), 0);
     EXPECT_EQ(clock.takeSteps(start + 60s + 40ms), 1);
+}
+
+// A waiter wakes for the first job that ends after it looked, and does not wait at all for a pool with nothing to do.
+TEST(WorkerPool, WakesAWaiterWhenAJobEndsAndNeverLetsItWaitOnNothing) {
+    WorkerPool pool;
+    pool.awaitMoreThan(pool.finished());
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    pool.add([released] { released.wait(); }, WorkerPool::Turn::Last);
+    pool.add([released] { released.wait(); }, WorkerPool::Turn::Last);
+    const std::uint64_t before = pool.finished();
+    auto waiter = std::async(std::launch::async, [&pool, before] { pool.awaitMoreThan(before); });
+    EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(waiter.wait_for(10s), std::future_status::ready);
+    EXPECT_GT(pool.finished(), before);
 }
 
 }  // namespace

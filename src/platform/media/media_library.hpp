@@ -36,6 +36,10 @@ public:
     /// Waits until it is decoded. Null if it is missing or damaged.
     [[nodiscard]] std::shared_ptr<PictureFile> await(const std::shared_ptr<engine::Picture>& picture);
     [[nodiscard]] bool isDecoding() { return !workers_.isIdle(); }
+    /// Counts the decodings finished so far, for `awaitDecoding`.
+    [[nodiscard]] std::uint64_t decodings() { return workers_.finished(); }
+    /// Until another has finished since `decodings` gave that count, or none is left.
+    void awaitDecoding(std::uint64_t decodings) { workers_.awaitMoreThan(decodings); }
     [[nodiscard]] Fonts& fonts() { return fonts_; }
 
 private:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 #include "platform/film/film_reel.hpp"
@@ -150,8 +149,8 @@ void Painter::begin(const engine::DrawList& list, const engine::StageConfig& sta
 /// that is, lets the uploads of a room's pictures overlap the decoding of the largest instead of all following it.
 /// What no worker is decoding, drawing decodes.
 void Painter::uploadAsDecoded(Commands commands) {
-    constexpr auto poll = std::chrono::microseconds(500);
     for (bool isWaiting = true; isWaiting && library_.isDecoding();) {
+        const std::uint64_t decodings = library_.decodings();
         isWaiting = false;
         for (const auto& command : commands) {
             const auto* image = imageOf(command);
@@ -163,7 +162,7 @@ void Painter::uploadAsDecoded(Commands commands) {
                 prepare(file, formFor(std::get<Quad>(command).blend), Textures::Clock::time_point::max());
             }
         }
-        if (isWaiting) std::this_thread::sleep_for(poll);
+        if (isWaiting) library_.awaitDecoding(decodings);
     }
 }
 

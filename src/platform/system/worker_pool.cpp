@@ -20,6 +20,16 @@ bool WorkerPool::isIdle() {
     return jobs_.empty() && running_ == 0;
 }
 
+std::uint64_t WorkerPool::finished() {
+    const std::scoped_lock lock(mutex_);
+    return finished_;
+}
+
+void WorkerPool::awaitMoreThan(std::uint64_t finished) {
+    std::unique_lock lock(mutex_);
+    jobEnded_.wait(lock, [&] { return finished_ > finished || (jobs_.empty() && running_ == 0); });
+}
+
 void WorkerPool::work(const std::stop_token& stop) {
     // Below the painting threads, so that a picture decoded ahead never holds up a frame.
     constexpr int niceness = 10;
@@ -33,6 +43,8 @@ void WorkerPool::work(const std::stop_token& stop) {
         job();
         lock.lock();
         --running_;
+        ++finished_;
+        jobEnded_.notify_all();
     }
 }
 
