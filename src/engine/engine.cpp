@@ -36,6 +36,7 @@ DrawList Engine::drawList() const {
 std::vector<std::shared_ptr<Picture>> Engine::hiddenPictures() const {
     std::vector<std::shared_ptr<Picture>> pictures;
     stage.listHiddenPictures(pictures);
+    context.listPrefetched(pictures);
     return pictures;
 }
 

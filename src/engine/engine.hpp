@@ -48,7 +48,7 @@ public:
     /// Runs one frame of game time.
     void step();
     [[nodiscard]] DrawList drawList() const;
-    /// What may come into view without being opened first: the pictures of hidden objects.
+    /// What may come into view without being opened first: the pictures of hidden objects, and those asked for ahead.
     [[nodiscard]] std::vector<std::shared_ptr<Picture>> hiddenPictures() const;
 
 private:

@@ -21,7 +21,7 @@ BowTying::BowTying(Game& shared)
 }
 
 void BowTying::prefetch(Game& game, Owner& asker) {
-    game.engine.context.prefetch(asker, statePicture(flatPaper));
+    game.engine.context.prefetch(asker, statePicture(flatPaper), Drawn::Whole);
 }
 
 void BowTying::swipe(const Touch& touch) {
@@ -36,11 +36,11 @@ void BowTying::enterState(char state) {
     state_ = state;
     paper_.setFile(statePicture(state));
     upcoming_.cancelAll();
-    context().prefetch(upcoming_, statePicture(state));
+    context().prefetch(upcoming_, statePicture(state), Drawn::Whole);
     for (const Fold& next : allFolds()) {
         if (next.from != state || (isClosing() && next.to >= state)) continue;
-        for (const std::string& picture : next.pictures()) context().prefetch(upcoming_, picture);
-        context().prefetch(upcoming_, statePicture(next.to));
+        for (const std::string& picture : next.pictures()) context().prefetch(upcoming_, picture, Drawn::Whole);
+        context().prefetch(upcoming_, statePicture(next.to), Drawn::Whole);
     }
 }
 

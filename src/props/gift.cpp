@@ -29,7 +29,7 @@ Gift::Gift(Game& shared)
 }
 
 void Gift::prefetch(Game& game, Owner& asker) {
-    for (const char* box : {"Closed", "Open"}) game.engine.context.prefetch(asker, picture(box));
+    for (const char* box : {"Closed", "Open"}) game.engine.context.prefetch(asker, picture(box), Drawn::Whole);
 }
 
 void Gift::didShow() {

@@ -72,10 +72,10 @@ Ref<Image> Manual::addPage(int spread, Side side) {
 
 void Manual::prefetchNeighbours() {
     neighbours_.cancelAll();
-    for (const char* blank : {"Blank_L", "Blank_R"}) context().prefetch(neighbours_, file(blank));
+    for (const char* blank : {"Blank_L", "Blank_R"}) context().prefetch(neighbours_, file(blank), Drawn::Whole);
     for (const int spread : {currSpread_ + 1, currSpread_ - 1}) {
         for (const Side side : {Side::Left, Side::Right}) {
-            if (const auto picture = pageFile(spread, side)) context().prefetch(neighbours_, *picture);
+            if (const auto picture = pageFile(spread, side)) context().prefetch(neighbours_, *picture, Drawn::Whole);
         }
     }
 }

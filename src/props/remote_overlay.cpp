@@ -23,7 +23,7 @@ RemoteOverlay::RemoteOverlay(Game& shared) : Overlay(shared) {
 }
 
 void RemoteOverlay::prefetch(Game& game, Owner& asker) {
-    game.engine.context.prefetch(asker, casePicture);
+    game.engine.context.prefetch(asker, casePicture, Drawn::Whole);
 }
 
 void RemoteOverlay::touchButton(const Touch& touch) {

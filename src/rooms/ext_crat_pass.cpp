@@ -49,8 +49,8 @@ void ExtCratPass::cratFreezes(Point corner) {
 
 void ExtCratPass::prefetchSheets(std::span<const char* const> stems) {
     upcomingSheets_.cancelAll();
-    context().prefetch(upcomingSheets_, stillCrat.path());
-    for (const char* stem : stems) context().prefetch(upcomingSheets_, getSheet(stem).image);
+    context().prefetch(upcomingSheets_, stillCrat.path(), Drawn::Whole);
+    for (const char* stem : stems) context().prefetch(upcomingSheets_, getSheet(stem).image, Drawn::AsFrames);
 }
 
 ExtCratPass::ExtCratPass(Game& shared) : Room(shared, plan) {
@@ -60,7 +60,7 @@ ExtCratPass::ExtCratPass(Game& shared) : Room(shared, plan) {
     rightExit_->isHitTestable = passageOpen_;
     cratBecomes<GiantCrat>(passageOpen_ ? settledBack : inTheWay);
     // Whatever else it does, it comes back to these.
-    for (const char* stem : GiantCrat::sheets) context().prefetch(*this, getSheet(stem).image);
+    for (const char* stem : GiantCrat::sheets) context().prefetch(*this, getSheet(stem).image, Drawn::AsFrames);
     addHero(insideEntrance);
     clearWhenHeMoves(hero.atGiantCrat);
 }

@@ -162,7 +162,7 @@ void ExtForest::addWreckage() {
 
 void ExtForest::addTreeCapsule() {
     leftTrees_->setFile(leftTreesWithoutBranch.path());
-    context().prefetch(*this, leftTrees.path());
+    context().prefetch(*this, leftTrees.path(), Drawn::Whole);
     treeCapsule_ = placed(ground.add<TreeCapsule>(game, !forest_.manualTaken), capsuleCentre);
     Sprite& capsule = treeCapsule_->capsuleSprite();
     game.onDrag(capsule, [this](const Touch& touch) { touchCapsule(touch); });

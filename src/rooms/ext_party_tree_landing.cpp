@@ -41,7 +41,8 @@ Script ExtPartyTree::landFirstCapsule() {
     tree_.capsulesLanded = true;
     game.disableTouch();
     hero.move(watchingSpot, roomFloor);
-    for (const char* stem : {"Capsule-Anim", "S-Anim-All"}) context().prefetch(*this, getSheet(stem).image);
+    for (const char* stem : {"Capsule-Anim", "S-Anim-All"})
+        context().prefetch(*this, getSheet(stem).image, Drawn::AsFrames);
     co_await veskTimer(650ms);
 
     Capsule& capsule = addCapsule(0);

@@ -144,7 +144,7 @@ void MainMenu::showCard(SceneId card, bool newGame) {
 
 void MainMenu::startGame(bool newGame) {
     if (!newGame) {
-        context().prefetch(*this, getSheet(Hero::standardSheet).image);
+        context().prefetch(*this, getSheet(Hero::standardSheet).image, Drawn::AsFrames);
         return game.fadeOut(game.gameState.currRoom, continueFade);
     }
     game.gameSettings.firstGame = false;

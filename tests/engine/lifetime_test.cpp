@@ -108,7 +108,7 @@ TEST_F(Lifetime, ScriptsResumeOneAnotherWithinTheFrame) {
 
 TEST_F(Lifetime, APictureIsSharedAndGoesWithItsLastUser) {
     Group& asker = stage.addGroup();
-    game.context.prefetch(asker, "moon.png");
+    game.context.prefetch(asker, "moon.png", Drawn::Whole);
     asker.remove();
     Image& first = stage.addImage("moon.png", {0, 0, 1, 1});
     Image& second = stage.addImage("moon.png", {0, 0, 1, 1});
@@ -120,6 +120,18 @@ TEST_F(Lifetime, APictureIsSharedAndGoesWithItsLastUser) {
     second.remove();
     step();
     EXPECT_TRUE(media.pictures[0].expired());
+}
+
+// A whole sheet made ready ahead would cost far more than the frames that are cut from it.
+TEST_F(Lifetime, APictureAskedForAheadIsMadeReadyAheadOnlyIfItIsDrawnWhole) {
+    Group& asker = stage.addGroup();
+    game.context.prefetch(asker, "moon.png", Drawn::Whole);
+    game.context.prefetch(asker, "sheet.png", Drawn::AsFrames);
+    ASSERT_EQ(media.pictures.size(), 2);
+    EXPECT_THAT(game.hiddenPictures(), ElementsAre(media.pictures[0].lock()));
+    asker.remove();
+    step(2);
+    EXPECT_THAT(game.hiddenPictures(), IsEmpty());
 }
 
 TEST_F(Lifetime, NothingRunsAfterTheExitEvent) {

@@ -9,11 +9,20 @@ std::shared_ptr<Picture> Context::picture(std::string_view file) {
     return picture;
 }
 
-Wait Context::prefetch(Owner& owner, std::string_view file) {
+Wait Context::prefetch(Owner& owner, std::string_view file, Drawn drawn) {
     Wait hold = owner.openWait();
+    std::shared_ptr<Picture> held = picture(file);
+    std::erase_if(prefetched_, [](const std::weak_ptr<Picture>& picture) { return picture.expired(); });
+    if (drawn == Drawn::Whole) prefetched_.push_back(held);
     // Whoever asked ahead is often ended just before the picture's real user is made, so it lingers for that frame.
-    hold.watch([this, held = picture(file)](bool) { scheduler.keep(held); });
+    hold.watch([this, held = std::move(held)](bool) { scheduler.keep(held); });
     return hold;
+}
+
+void Context::listPrefetched(std::vector<std::shared_ptr<Picture>>& pictures) const {
+    for (const auto& prefetched : prefetched_) {
+        if (auto picture = prefetched.lock()) pictures.push_back(std::move(picture));
+    }
 }
 
 const FrameTable& Context::frameTable(const std::string& file) {
