@@ -12,7 +12,9 @@ std::shared_ptr<Picture> Context::picture(std::string_view file) {
 Wait Context::prefetch(Owner& owner, std::string_view file, Drawn drawn) {
     Wait hold = owner.openWait();
     std::shared_ptr<Picture> held = picture(file);
-    std::erase_if(prefetched_, [](const std::weak_ptr<Picture>& picture) { return picture.expired(); });
+    std::erase_if(prefetched_, [&held](const std::weak_ptr<Picture>& picture) {
+        return picture.expired() || picture.lock() == held;
+    });
     if (drawn == Drawn::Whole) prefetched_.push_back(held);
     // Whoever asked ahead is often ended just before the picture's real user is made, so it lingers for that frame.
     hold.watch([this, held = std::move(held)](bool) { scheduler.keep(held); });
