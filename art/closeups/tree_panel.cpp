@@ -94,11 +94,6 @@ void drawOverhangingLeaves(Canvas& c) {
 void drawPantry(Canvas& c) {
     for (const auto& [place, turn] : {std::pair{Point{376, 600}, -60}, {{404, 606}, 30}, {{382, 574}, 10}})
         c.at(place, turn, 1, [&] { drawAcorn(c, ginger, walnut); });
-    c.at({644, 618}, 0, 1, [&] {
-        c.stroke(path("M 0 -34 L 0 -52 L 18 -84"), silver, 4);
-        c.piece(path("M -24 0 L -20 -24 Q 0 -44 20 -24 L 24 0 Z"), red);
-        drawWords(c, "OIL", {0, -13}, {.size = 14, .face = Face::Black}, cream);
-    });
 }
 
 void drawHousing(Canvas& c) {
@@ -126,22 +121,27 @@ void drawFlag(Canvas& c) {
 }
 
 /// Pinned to the bark beside the machine rather than inside it: whatever the cover hides shows through it while the
-/// panel fades, and this is the one thing that must be readable at every moment.
+/// panel fades, and this is the one thing that must be readable at every moment. Its foot says that the lift brings up
+/// the chief before the gift, so that a player whose first turn brought the chief winds again.
 void drawNotice(Canvas& c) {
-    const Shape paper = box(-75, -115, 150, 230, 6);
+    const Shape paper = box(-75, -138, 150, 276, 6);
     c.piece(paper, cream, {.strength = .3, .lift = 3});
     c.rim(paper, biscuit, 10, .5);
     // A small gear with its hand at the flag, and the way round.
-    constexpr Point hub{0, -44};
+    constexpr Point hub{0, -66};
     c.piece(circle(hub, 30).exact(), gold, {.shade = bronze, .lift = 1});
     c.flat(circle(hub, 7).exact(), iron);
-    c.flat(path("M -3 -46 L -4 -64 L -10 -62 L 0 -78 L 10 -62 L 4 -64 L 3 -46 Z").exact(), red);
+    c.flat(path("M -3 -2 L -4 -20 L -10 -18 L 0 -34 L 10 -18 L 4 -20 L 3 -2 Z").moved(hub).exact(), red);
     c.flat(arrowAlong(arc(hub, 42, 292, 600), 7), velvet);
-    c.at({0, -94}, 0, .5, [&] { drawFlag(c); });
-    c.at({50, -94}, 8, .42, [&] { c.at(-lift::giftArea.centre(), 0, 1, [&] { lift::drawGift(c); }); });
-    drawWords(c, "KEEP\nWINDING", {0, 16}, {.size = 25, .face = Face::Black}, velvet);
-    drawWords(c, "till the hand is\nback at the flag", {0, 74}, {.size = 16, .fit = 136}, ink);
-    c.piece(circle({-50, -98}, 6).exact(), red, {.shade = wine, .lift = 2});
+    c.at({0, -116}, 0, .5, [&] { drawFlag(c); });
+    c.piece(circle({-50, -120}, 6).exact(), red, {.shade = wine, .lift = 2});
+    drawWords(c, "KEEP\nWINDING", {0, -8}, {.size = 25, .face = Face::Black}, velvet);
+    drawWords(c, "till the hand is\nback at the flag", {0, 48}, {.size = 16, .fit = 136}, ink);
+    c.at({-40, 102}, 0, .62, [&] { squirrel::drawTopHat(c); });
+    drawArrow(c, polyline({{-14, 100}, {12, 100}}), 7);
+    c.at({38, 100}, 0, .5, [&] { c.at(-lift::giftArea.centre(), 0, 1, [&] { lift::drawGift(c); }); });
+    for (const auto& [label, x] : {std::pair{"CHIEF", -40.}, {"GIFT", 38.}})
+        drawWords(c, label, {x, 124}, {.size = 11, .face = Face::Black}, cocoa);
 }
 
 void drawSurroundings(Canvas& c) {
@@ -149,9 +149,9 @@ void drawSurroundings(Canvas& c) {
     drawPeaks(c, {-60, 520, 260, 150}, violet, mauve, 2);
     drawPlain(c, {-8, 650, 200, 130});
     drawTrunk(c);
-    c.at({196, 500}, -5, 1, [&] { drawKnothole(c); });
+    c.at({196, 528}, -5, 1, [&] { drawKnothole(c); });
     c.tinted(cocoa, .3, [&] { drawLiftSide(c); });
-    c.at({208, 318}, -4, 1, [&] { drawNotice(c); });
+    c.at({208, 316}, -4, 1, [&] { drawNotice(c); });
     drawHousing(c);
     // The cover hides it, though it shows through the cover faintly while the panel fades.
     c.at(bigAxle - Point{0, 179}, 0, 1, [&] { drawFlag(c); });
