@@ -31,8 +31,9 @@ DeviceInfo::DeviceInfo(Platform profile, Size screenPixels)
     const Size visible = Viewport(stage, {pixelWidth, pixelHeight}).visibleSize();
     displayWidth = visible.width;
     displayHeight = std::round(visible.height);
-    // One missing row is rounding, not a shorter screen.
-    heightDifference = displayHeight == fullStage.height - 1 ? 0 : fullStage.height - displayHeight;
+    // One missing row is rounding, not a shorter screen. A window too tall to zoom shows bars above and below the
+    // whole stage, so it lacks no rows, and films stay in the stage's band as they do at 4:3.
+    heightDifference = displayHeight == fullStage.height - 1 ? 0 : std::max(0.0, fullStage.height - displayHeight);
     reductionFactor = stage.size.height / fullStage.height;
     verticalOffset = (fullStage.height - stage.size.height) / 2;
     videoOffset = heightDifference / 2;

@@ -25,11 +25,11 @@ struct DeviceInfo {
     double aspectRatio;  ///< Floored to two decimals.
     bool wideAspect;
     StageConfig stage;
-    double displayWidth;   ///< The whole screen in stage units, bars included.
-    double displayHeight;  ///< Likewise.
-    double heightDifference;
-    double reductionFactor;  ///< Scales a 768-high picture to the stage's height.
-    double verticalOffset;   ///< Half of the rows that the stage lacks.
+    double displayWidth;      ///< The whole screen in stage units, bars included.
+    double displayHeight;     ///< Likewise.
+    double heightDifference;  ///< Rows of a 768-high picture that the screen cannot show.
+    double reductionFactor;   ///< Scales a 768-high picture to the stage's height.
+    double verticalOffset;    ///< Half of the rows that the stage lacks.
     double videoOffset;
 
     /// Picks a layout value by the screen's shape.
