@@ -20,7 +20,13 @@ int main(int argc, char** argv) try {
     const pindrel::DeviceInfo device(options.platform, desktop.pixels());
     pindrel::App app(desktop.ports(device.stage), device);
     app.engine.handle(engine::AppEvent::Start);
-    desktop.run(app.engine);
+    try {
+        desktop.run(app.engine);
+    } catch (...) {
+        // The game catches its own faults; this is the machine failing under it. The exit event keeps the progress.
+        app.engine.handle(engine::AppEvent::Exit);
+        throw;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "pindrel: " << error.what() << '\n';

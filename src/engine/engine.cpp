@@ -15,7 +15,10 @@ void Engine::requestExit() {
 
 void Engine::handle(const Event& event) {
     if (hasExited_) return;
-    std::visit([this](const auto& what) { receive(what); }, event);
+    constexpr std::string_view eventNames[] = {"a pointer event", "a key", "a life-cycle event"};
+    static_assert(std::size(eventNames) == std::variant_size_v<Event>);
+    context.scheduler.guard(eventNames[event.index()],
+                            [&] { std::visit([this](const auto& what) { receive(what); }, event); });
     context.scheduler.runDeferred();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <string>
+#include <string_view>
 
 #include "engine/core/time.hpp"
 #include "engine/core/wait.hpp"
@@ -16,6 +18,24 @@ class Scheduler {
 public:
     /// The parts of a frame, in order. Within one, what was started first comes first.
     enum class Phase { Sprites, Tweens, Completions, Timers, Listeners };
+
+    /// Receives one line that says what went wrong.
+    using Reporter = std::function<void(const std::string& problem)>;
+
+    explicit Scheduler(Reporter report) : report_(std::move(report)) {}
+
+    /// Runs `action`, and reports what it throws instead of letting it out, naming `what` was running. One faulty
+    /// handler then costs only the rest of its own work, and the game goes on in whatever state it left.
+    template <class Action>
+    void guard(std::string_view what, Action&& action) {
+        try {
+            std::forward<Action>(action)();
+        } catch (...) {
+            reportFault(what);
+        }
+    }
+    /// The report that `guard` gives, from inside a handler of the exception.
+    void reportFault(std::string_view what) const;
 
     /// Receives the time that it has run, pauses left out, and says whether it is finished.
     using Tick = std::function<bool(Ms elapsed)>;
@@ -44,6 +64,7 @@ private:
         int frames = 0;
     };
 
+    Reporter report_;
     std::int64_t frame_ = 0;
     bool isHalted_ = false;
     std::array<std::list<Ticker>, static_cast<std::size_t>(Phase::Listeners) + 1> phases_;

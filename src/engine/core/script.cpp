@@ -1,12 +1,34 @@
 #include "engine/core/script.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 namespace engine {
+
+namespace {
+
+/// The name of a type as its source writes it, where the compiler can say.
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 ? name.get() : type.name();
+}
+
+}  // namespace
 
 Script Script::promise_type::get_return_object() {
     self_.watch([this](bool done) {
         if (!done && !running_) Handle::from_promise(*this).destroy();
     });
     return Script(self_);
+}
+
+void Script::promise_type::unhandled_exception() const {
+    scheduler_.reportFault("a script of " + readableName(ownerType_));
 }
 
 void Script::promise_type::suspendOn(const Wait& wait, Handle script) {

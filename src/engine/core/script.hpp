@@ -1,7 +1,7 @@
 #pragma once
 
 #include <coroutine>
-#include <exception>
+#include <typeinfo>
 
 #include "engine/core/owner.hpp"
 
@@ -43,19 +43,23 @@ class Script::promise_type {
 public:
     // GCC 12 hands over a member function's object as an rvalue, so a plain Owner& would not bind.
     template <class Self, class... Arguments>
-    explicit promise_type(Self&& owner, const Arguments&...) : self_(owner.openWait()) {}
+    explicit promise_type(Self&& owner, const Arguments&...)
+        : self_(owner.openWait()), scheduler_(owner.scheduler()), ownerType_(typeid(owner)) {}
 
     Script get_return_object();
     std::suspend_never initial_suspend() { return {}; }
     Step await_transform(const Wait& wait) { return {wait, wait.isDone() && self_.isPending()}; }
     End final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    /// A script that throws is reported and ends there, as done, so that what waits for it goes on.
+    void unhandled_exception() const;
 
 private:
     static void suspendOn(const Wait& wait, Handle script);
 
     Wait self_;
+    Scheduler& scheduler_;
+    const std::type_info& ownerType_;
     bool running_ = true;
 };
 

@@ -16,7 +16,10 @@ enum class Drawn { Whole, AsFrames };
 /// released with the last of them.
 class Context {
 public:
-    explicit Context(const Ports& ports) : media(ports.media), host_(ports.host) {}
+    explicit Context(const Ports& ports)
+        : media(ports.media),
+          scheduler([&host = ports.host](const std::string& problem) { host.report(problem); }),
+          host_(ports.host) {}
 
     [[nodiscard]] std::shared_ptr<Picture> picture(std::string_view file);
     /// Has a picture decoded ahead of its use, and keeps it until `owner` ends or the result is cancelled.
