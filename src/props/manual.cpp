@@ -136,6 +136,9 @@ Script Manual::turnPage(Side from) {
     Image& blankLeaving = addBlank(from);
     leaving.toFront();
     Image& blankComing = hidden(addBlank(onto));
+    // Back onto the first printed page, the last leaf's blank face grows unseen beneath the page it will cover, which
+    // stays in view until that page has opened over it.
+    if (from == Side::Left && currSpread_ == firstOpen && covered) covered->toFront();
     page(onto) = hidden(*addPage(currSpread_, onto));
 
     swing(leaving, blankComing);
