@@ -40,10 +40,12 @@ void Int1902Cavern::addClimbingSpots() {
     game.hover(*mushroomTwo_, {.onlyWhile = isBesideIt});
 
     const auto lanesAreLive = [this] { return level_ == Level::LedgeOne && !cavern_.vizeruvoridCrashed; };
+    // Only the right-hand lane runs to the room's end, where a swipe from the screen's edge opens the inventory.
+    const int rightLane = static_cast<int>(std::ssize(cavern::lanes)) - 1;
     for (int lane = 0; lane < std::ssize(cavern::lanes); ++lane) {
         Rectangle& spot = ground.addHotspot(cavern::lanes[lane]);
-        game.onDrag(spot, [this, lane, &spot](const Touch& touch) {
-            if (touch.moved()) game.openInventory(touch, spot);
+        game.onDrag(spot, [this, lane, rightLane, &spot](const Touch& touch) {
+            if (touch.moved() && lane == rightLane) game.openInventory(touch, spot);
             if (touch.ended()) laneRide_->tapLane(lane);
         });
         limitTo(spot, lanesAreLive);
