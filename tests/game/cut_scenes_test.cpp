@@ -72,6 +72,34 @@ TEST(Films, ThatAreMissingHoldNothingUp) {
     EXPECT_THAT(playing.session.machine().problems(), testing::Contains(testing::HasSubstr("videos/")).Times(6));
 }
 
+TEST(TheNewGame, ShakesTheHouseAsTheSkyHasRisenJustAfterTheLandingFilm) {
+    Playing playing;
+    playing.play(R"(until scene "rooms.main_menu"
+                    settle
+                    tap 690 380
+                    until overlay "props.info_card"
+                    settle
+                    tap card 0 0
+                    wait 300
+                    tap 974 50
+                    until scene "rooms.int_house")");
+    const auto& scene = *playing.game().engine.director.scene();
+    const auto hasFilm = [&scene] {
+        return std::ranges::any_of(scene.children(),
+                                   [](const auto& child) { return dynamic_cast<Film*>(child.get()); });
+    };
+    const Group& room = playing.camera().roomGroup;
+    const double level = room.y;
+
+    while (hasFilm()) playing.session.step();
+    const Ms filmGone = playing.game().engine.now();
+    while (room.y == level) playing.session.step();
+    // The sky rises for 4000 ms from the film's start, and the film goes at 3900 ms; frames add a little.
+    const Ms gap = playing.game().engine.now() - filmGone;
+    EXPECT_GE(gap, 100ms);
+    EXPECT_LT(gap, 200ms);
+}
+
 TEST(TheRecord, CarriesOnInTheHouseFromWhereItWasInTheDogCave) {
     GameState save{.currRoom = SceneId::IntDogCave};
     save.roomState.intHouse.recordPlaying = save.roomState.intHouse.passageOpen = true;

@@ -48,11 +48,12 @@ Script IntHouse::wakeOnTheMoon() {
 Script IntHouse::settleOntoTheMoon(Node& bedroomSky) {
     static constexpr double jolts[] = {3, -3, 1, -1, -1};
     bedroomSky.y = 312;
+    const Wait risen = bedroomSky.to({.y = 0}, 4000ms);
     co_await veskTimer(100ms);
     game.refreshAudio();
     game.audio.play(sfxChannelSix, "audio/sfx/Int_House-House_Landing.wav");
     if (!game.audio.isPlaying(ambienceChannel)) playAmbience(moonAmbience, 750ms);
-    co_await bedroomSky.to({.y = 0}, 4000ms);
+    co_await risen;
 
     const double level = camera.roomGroup.y;
     for (const double jolt : jolts) {
