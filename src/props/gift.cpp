@@ -53,13 +53,22 @@ Script Gift::knockBoxAway() {
 void Gift::touchButton(const Touch& touch) {
     pressedButton_.isVisible = !touch.ended();
     if (touch.began()) game.audio.replace(sfxChannelFour, "audio/sfx/Gift-Button_Press.wav");
-    if (touch.ended()) explode();
+    if (touch.ended()) releaseButton();
+}
+
+/// The house blows up once the button has clicked back, unless it is in pieces already.
+Script Gift::releaseButton() {
+    game.disableTouch();
+    const bool houseStands = !game.roomState.extHouse.houseDestroyed;
+    co_await game.audio.replace(sfxChannelFour, "audio/sfx/Gift-Button_Release.wav");
+    if (houseStands) {
+        explode();
+    } else {
+        game.allowTouch();
+    }
 }
 
 Script Gift::explode() {
-    game.disableTouch();
-    co_await game.audio.replace(sfxChannelFour, "audio/sfx/Gift-Button_Release.wav");
-
     const Wait ending = film_.play();
     co_await film_.passes(0s);
     game.audio.setVolume(ambienceChannel, 0);

@@ -28,6 +28,7 @@ private:
 
     Script knockBoxAway();
     void touchButton(const Touch& touch);
+    Script releaseButton();
     Script explode();
     Script fadeAway();
 

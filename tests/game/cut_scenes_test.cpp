@@ -100,6 +100,24 @@ TEST(TheNewGame, ShakesTheHouseAsTheSkyHasRisenJustAfterTheLandingFilm) {
     EXPECT_LT(gap, 200ms);
 }
 
+/// The room never offers the gift once the house is gone, so the gift is put up here by hand.
+TEST(TheGift, OnlyClicksWhenTheHouseIsGoneAlready) {
+    GameState save{.currRoom = SceneId::ExtPartyTree};
+    save.roomState.extPartyTree.giftOpen = save.roomState.extHouse.houseDestroyed = true;
+    Playing playing;
+    playing.startFrom(save);
+    playing.game().showOverlay(SceneId::Gift);
+    playing.play(R"(until overlay "props.gift"
+                    wait 500
+                    tap mid 0 0
+                    wait 100
+                    expect playerControl false
+                    settle
+                    wait 1000
+                    expect overlay "props.gift"
+                    expect playerControl true)");
+}
+
 TEST(TheRecord, CarriesOnInTheHouseFromWhereItWasInTheDogCave) {
     GameState save{.currRoom = SceneId::IntDogCave};
     save.roomState.intHouse.recordPlaying = save.roomState.intHouse.passageOpen = true;
