@@ -31,7 +31,6 @@ bool PullProp::pull(const Touch& touch, double steps) {
     } else if (touch.ended()) {
         release();
     } else if (steps >= stretchDrawings + 1) {
-        creak_.stop();
         return true;
     } else if (steps >= 1) {
         swipedMultiple_ = static_cast<int>(steps);
@@ -43,7 +42,7 @@ bool PullProp::pull(const Touch& touch, double steps) {
 }
 
 void PullProp::release() {
-    creak_.stop();
+    creak_.letGo();
     if (!hasStretched_) {
         game_.audio.replace(sfxChannelFive, gumStretchSound, {.from = 400ms});
         play("wiggle");
@@ -51,6 +50,8 @@ void PullProp::release() {
         // A longer way back gets more of the sound.
         game_.audio.replace(sfxChannelFive, gumStretchSound, {.from = 620ms - 60ms * swipedMultiple_});
         play(springBackFrom(swipedMultiple_ - 1));
+    } else {
+        game_.audio.stop(sfxChannelFive);
     }
 }
 

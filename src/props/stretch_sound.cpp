@@ -11,7 +11,7 @@ void StretchSound::pull(int drawing) {
     } else {
         audio_.replace(channel_, gumStretchSound);
     }
-    pauses_.after(50ms, [this] {
+    lastHold_ = pauses_.after(50ms, [this] {
         audio_.pause(channel_);
         isHeld_ = true;
     });

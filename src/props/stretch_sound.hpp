@@ -15,6 +15,8 @@ public:
 
     /// For each movement, with the stretch drawing that it shows; the first drawing is slack, and silent.
     void pull(int drawing);
+    /// The finger has let go: the last burst plays on past its hold, and dies away by itself.
+    void letGo() { lastHold_.cancel(); }
     void stop();
 
 private:
@@ -22,6 +24,7 @@ private:
     Channel channel_;
     bool isHeld_ = false;
     Owner pauses_;
+    Wait lastHold_;
 };
 
 }  // namespace pindrel
