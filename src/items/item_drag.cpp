@@ -23,10 +23,10 @@ void ItemDrag::follow(const Touch& touch) {
     row.icon.moveTo(row.home + touch.travel());
 }
 
-void ItemDrag::reappear(double alpha) {
+void ItemDrag::reappear(bool isInUse) {
     row.icon.isVisible = false;
-    row.icon.alpha = alpha;
-    return_ = returnIcon(alpha);
+    row.icon.alpha = isInUse ? dimmedAlpha : 1;
+    return_ = returnIcon(isInUse);
 }
 
 void ItemDrag::consume() {
@@ -39,12 +39,12 @@ Wait ItemDrag::brighten() {
     return row.icon.to({.alpha = 1}, glideTime);
 }
 
-Script ItemDrag::returnIcon(double alpha) {
+Script ItemDrag::returnIcon(bool isInUse) {
     co_await row.icon.to({.x = row.home.x, .y = row.home.y}, glideTime, Ease::InQuad);
     row.icon.isVisible = true;
     if (iconPlaceholder_) iconPlaceholder_->remove();
     inventory_.putBack(row);
-    fadeLabel(alpha);
+    if (!isInUse) fadeLabel(1);
 }
 
 void ItemDrag::fadeLabel(double alpha) {

@@ -19,16 +19,17 @@ public:
 
     void follow(const Touch& touch);
     /// After a miss: the icon glides back to its place.
-    void glideBack() { return_ = returnIcon(1); }
-    /// After a hit: the icon vanishes and turns up in its place again, at `alpha`.
-    void reappear(double alpha);
+    void glideBack() { return_ = returnIcon(/*isInUse=*/false); }
+    /// After a hit: the icon vanishes and turns up in its place again. An item now in use shows it dimmed, and keeps
+    /// its label as the touch left it: dimmed after a drag, and lit after a tap.
+    void reappear(bool isInUse);
     /// The icon is used up.
     void consume();
     /// Lifts the dimming from an item that was in use.
     Wait brighten();
 
 private:
-    Script returnIcon(double alpha);
+    Script returnIcon(bool isInUse);
     void fadeLabel(double alpha);
 
     Inventory& inventory_;

@@ -164,7 +164,7 @@ Script ItemTouch::combine(Item first, Item second, Item product) {
 bool ItemTouch::dropCostume(ItemDrag& drag, Costume piece) {
     if (!drag.hasMoved() || !isOnHero(drag)) return false;
     game_.player->wear(piece);
-    drag.reappear(dimmedAlpha);
+    drag.reappear(/*isInUse=*/true);
     return true;
 }
 
@@ -184,7 +184,7 @@ bool ItemTouch::dropBoot(ItemDrag& drag) {
     } else {
         game_.player->enterMoonBoot();
     }
-    drag.reappear(dimmedAlpha);
+    drag.reappear(/*isInUse=*/true);
     return true;
 }
 
@@ -219,7 +219,7 @@ bool ItemTouch::dropOnLatch(ItemDrag& drag, const DropZone& latch, bool isOtherL
         inventory_.tempHide();
     }
     latch.receive();
-    drag.reappear(1);
+    drag.reappear(/*isInUse=*/false);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "quarnel/inventory.hpp"
 #include "support/playing.hpp"
 
 namespace {
@@ -60,6 +61,40 @@ TEST(BootRules, TurnHimAwayFromWhatHeWouldHopIntoOrRefuse) {
 
         const bool isRiding = drop.boot == paraboot ? hero.inParaboot() : hero.inMoonBoot();
         EXPECT_EQ(isRiding ? std::optional(hero.facing()) : refused, drop.ridesFacing);
+    }
+}
+
+/// A boot entered from the panel dims its icon there, and its label only if the icon was dragged out to him.
+TEST(BootRules, LeaveTheLabelAsTheTouchLeftItWhileTheBootIsInUse) {
+    support::Playing playing;
+    for (const bool isDragged : {false, true}) {
+        SCOPED_TRACE(isDragged ? "dragged" : "tapped");
+        const GameState save{.currRoom = ExtForest,
+                             .currInventory = {Item::GumWad, Item::BowTie, Item::Mustache, Item::Remote,
+                                               Item::SquirrelManual, moonBoot}};
+        playing.startFrom(save);
+        playing.play("inventory open \n settle");
+        const auto& inventory = dynamic_cast<const pindrel::Inventory&>(*playing.game().engine.director.overlay());
+        const ItemRow& row = *inventory.rowOf(moonBoot);
+        Hero& hero = playing.hero();
+        if (isDragged) {
+            playing.play(R"(drag item "Zizi Rode" hero 1)");
+        } else {
+            // Low in the panel, and he under it, so that a tap on the icon already meets him.
+            hero.place(playing.camera().currXOffset() + row.icon.contentBounds().centre().x, hero.y);
+            ASSERT_TRUE(hero.contentBounds().meets(row.icon.contentBounds()));
+            playing.play(R"(tap item "Zizi Rode")");
+        }
+        playing.play("wait 500");
+        ASSERT_TRUE(hero.inMoonBoot());
+        EXPECT_EQ(row.icon.alpha, dimmedAlpha);
+        EXPECT_EQ(row.label.alpha, isDragged ? dimmedAlpha : 1);
+
+        playing.play(R"(settle
+                        tap item "Zizi Rode"
+                        wait 500)");
+        EXPECT_EQ(row.icon.alpha, 1);
+        EXPECT_EQ(row.label.alpha, 1);
     }
 }
 
