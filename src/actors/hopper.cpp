@@ -14,7 +14,16 @@ constexpr int lastAirborne = 15;
 
 }  // namespace
 
+void Hopper::rest() {
+    hopping_.cancel();
+    play(restSequence());
+    if (!hopChannel_) return;
+    game_.audio.stop(*hopChannel_);
+    game_.refreshAudio(*hopChannel_);
+}
+
 Script Hopper::hop(double distance, Gait gait) {
+    hopChannel_ = gait.channel;
     const double numHops = distance / ((lastAirborne - firstAirborne + 1) * std::abs(gait.stride));
     const double fadePerHop = gait.fades && numHops > 0 ? game_.audio.volume(gait.channel) / numHops : 0;
 
@@ -29,9 +38,8 @@ Script Hopper::hop(double distance, Gait gait) {
         audio.play(gait.channel, hopSound);
     });
     play();
-    co_await after(gait.hopTime * numHops);
-    game_.audio.stop(gait.channel);
-    game_.refreshAudio(gait.channel);
+    hopping_ = after(gait.hopTime * numHops);
+    co_await hopping_;
 }
 
 }  // namespace pindrel

@@ -10,12 +10,13 @@ Squirrel::Squirrel(VeskEngine& game, Channel channel)
 }
 
 Script Squirrel::move(double targetX, SquirrelHop style) {
+    if (isHopping()) rest();
     jumpHeight_ = style.jumpHeight;
     setSequence("hop");
     const Gait gait{
         .channel = sfxChannel_, .stride = style.hopDistance, .hopTime = 550ms, .soundEntry = 14, .fades = style.leaves};
     co_await hop(std::abs(targetX - x), gait);
-    play("rest");
+    rest();
     if (style.leaves) remove();
 }
 

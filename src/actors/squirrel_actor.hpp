@@ -19,6 +19,7 @@ public:
 
 private:
     void onHopEntry(int entry) override;
+    [[nodiscard]] std::string_view restSequence() const override { return "rest"; }
 
     Channel sfxChannel_;
     double jumpHeight_ = 0;

@@ -34,6 +34,8 @@ Script Vizeruvorid::flip() {
 }
 
 Script Vizeruvorid::move(double targetX, bool fadeHops) {
+    // Sent on while hopping, he sets off afresh from where he has got to.
+    if (isHopping()) rest();
     const bool toRight = facing_ == Facing::Right;
     const double distance = std::abs(targetX - x);
     if (sequence().starts_with("turn")) x += toRight ? -backOnHopping : backOnHopping;
@@ -44,7 +46,11 @@ Script Vizeruvorid::move(double targetX, bool fadeHops) {
                     .soundEntry = 15,
                     .fades = fadeHops};
     co_await hop(distance, gait);
-    play(toRight ? "rest_right" : "rest_left");
+    rest();
+}
+
+std::string_view Vizeruvorid::restSequence() const {
+    return facing_ == Facing::Right ? "rest_right" : "rest_left";
 }
 
 void Vizeruvorid::destroy() {

@@ -22,6 +22,8 @@ public:
     void destroy();
 
 private:
+    [[nodiscard]] std::string_view restSequence() const override;
+
     Facing facing_ = Facing::Left;
 };
 
