@@ -188,16 +188,21 @@ Clip streetAmbience() {
                                .seconds = loopSeconds});
 }
 
+/// A projector clattering in the next room, over the cave's draught and drips. Its gate knocks sixteen times a
+/// second, evenly; the join falls between two knocks, and no dust tick lands on it, so the loop comes round unheard.
 Clip cavernAmbience() {
-    const Clip projector = regularly(16 * static_cast<int>(loopSeconds), [](double, Dice& dice) {
+    constexpr int framesPerSecond = 16;
+    constexpr double betweenFrames = 0.5 / framesPerSecond;
+    constexpr double clearOfTheJoin = 0.013;
+    const Clip projector = regularly(framesPerSecond * static_cast<int>(loopSeconds), [](double, Dice& dice) {
         const double wear = dice.around(1, 0.3);
         return knock(dice.around(520, 0.03), 0.03).gain(wear);
     });
     const Layers layers = {
         {0, 0.22, draught(230, 4, 0.35)},
-        {0, 0.11, projector.panned(0.2)},
-        {0, 0.18,
-         series({plateau(0, loopSeconds, 0), 7, 1},
+        {betweenFrames, 0.11, projector.panned(0.2)},
+        {clearOfTheJoin, 0.18,
+         series({plateau(0, loopSeconds - 2 * clearOfTheJoin, 0), 7, 1},
                 [](double, Dice& dice) { return air(swell(0, 0.004), dice.around(2800, 0.5)); })},
         {0.7, 0.5, nowAndThen(1.9, drip)},
         {4, 0.2,

@@ -13,6 +13,7 @@ constexpr double leadLoudness = -20;
 constexpr double peakCeiling = -2.2;  ///< Leaves room for what MP3 adds.
 constexpr double cueRing = 1.5;
 constexpr double lowestHertz = 35;
+constexpr double floorLoss = 9;  ///< LU between a record and the same record heard from the room below.
 
 /// The two mixes, each running on past the end of the score.
 Recording mixDown(const Score& score, const Reverb& room) {
@@ -38,17 +39,25 @@ Recording mixDown(const Score& score, const Reverb& room) {
             filtered(reverberated(everyone, room), {Biquad::highPass(lowestHertz), Biquad::highShelf(5000, 2)})};
 }
 
-void master(Clip& clip) {
+void master(Clip& clip, double lufs = musicLoudness) {
     removeOffset(clip);
-    setLoudness(clip, musicLoudness);
+    setLoudness(clip, lufs);
     limitPeaks(clip, peakCeiling);
+}
+
+/// MP3 pads a file with silence, and rings where the sound steps out of it and back. A loop whose treble is muffled
+/// cannot hide that ring, so it dips to rest for a moment at its join: too short to hear, and too smooth to click.
+void restAtJoin(Clip& loop) {
+    constexpr double dip = 0.002;
+    loop.fadeIn(dip).fadeOut(dip);
 }
 
 Clip muffled(const Clip& loop) {
     constexpr Reverb cellar{.seconds = 0.9, .wet = 0.35, .size = 0.8, .brightness = 1200};
     Clip clip = filtered(reverberated(loop, cellar),
                          {Biquad::lowPass(700), Biquad::lowPass(1100), Biquad::peak(170, 1, 3), Biquad::highPass(55)});
-    master(clip.foldLoop(loop.seconds()));
+    master(clip.foldLoop(loop.seconds()), musicLoudness - floorLoss);
+    restAtJoin(clip);
     return clip;
 }
 
