@@ -158,11 +158,11 @@ Clip litCaveAmbience() {
         return rattle({Material::Tin, dice.around(520, 0.2), 0.15}, {swell(0, 1.4), 3.5, 0.3});
     };
     constexpr double mainsHum = 100;
-    const Clip hum = tone(throughout(), mainsHum, {{1, 0.7, 0.45, 0.3, 0.2}});
+    const Clip hum = tone(throughout(), mainsHum, {{1, 0.8, 0.65, 0.5, 0.4, 0.3, 0.25, 0.2, 0.15, 0.1}});
     const Layers layers = {
-        {0, 0.1, draught(700, 3, 0.8)},
+        {0, 0.06, draught(700, 3, 0.8)},
         {0, 0.14, fluttered(hum, 0.25, 0.2).panned(0.3)},
-        {0, 0.02, fluttered(air(throughout(), 5200, 1.2), 7, 0.5).panned(0.3)},
+        {0, 0.05, fluttered(air(throughout(), 5200, 1.2), 7, 0.5).panned(0.3)},
         {1.5, 0.3, nowAndThen(4.6, moth)},
         {4, 0.25, nowAndThen(8.5, pipe)},
     };

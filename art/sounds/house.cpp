@@ -100,7 +100,7 @@ Clip drawerIn3() {
 /// The dresser swings out: a bright catch lets go, the clockwork winds up and the groan of its feet climbs as it
 /// gathers speed, and it draws up gently, with a breath of air from the passage behind.
 Clip dresserOpen() {
-    const Curve gathering{{0, 0.15}, {0.5, 0.5}, {1.3, 1}, {1.7, 0.9}, {1.8, 0}};
+    const Curve gathering{{0, 0.05}, {0.6, 0.3}, {1.4, 1}, {1.75, 1}, {1.8, 0}};
     const Clip catchLetsGo = layered({{0, 1, click(2300)}, {0.01, 0.6, knock(420, 0.05)}, {0.06, 0.7, click(1700)}});
     return dresserSlide(gathering, {{0, 30}, {0.8, 60}, {1.8, 120}}, 1500, catchLetsGo,
                         air(swell(0.1, 0.2), glide(500, 1400, 0.3), 3));
@@ -108,7 +108,7 @@ Clip dresserOpen() {
 
 /// The dresser slides back in: it sets off heavily and slows, its groan sinking, until it knocks home against the wall.
 Clip dresserClose() {
-    const Curve slowing{{0, 0.3}, {0.1, 1}, {0.9, 0.6}, {1.7, 0.25}, {1.78, 0}};
+    const Curve slowing{{0, 0.3}, {0.1, 1}, {0.6, 0.7}, {1.3, 0.3}, {1.7, 0.1}, {1.78, 0}};
     return dresserSlide(slowing, {{0, 70}, {1, 40}, {1.8, 16}}, 620, thud(70, 0.1),
                         layered({{0, 1, knock(150, 0.25)}, {0, 1, thud(82, 0.2)}, {0.05, 0.3, click(900)}}));
 }

@@ -63,13 +63,13 @@ Clip elevatorArrival() {
 /// The doors unlatch with a bright clack and roll apart, their whirr climbing, and come to rest with a light ring.
 Clip elevatorDoorsOpen() {
     const Clip unlatch = layered({{0, 1, clank(900, 0.08)}, {0.02, 0.8, click(2400)}});
-    return liftDoors({{0, 0.2}, {0.2, 1}, {0.27, 0}}, glide(80, 190, 0.27), 1100, unlatch,
+    return liftDoors({{0, 0.05}, {0.22, 1}, {0.27, 0}}, glide(80, 190, 0.27), 1100, unlatch,
                      layered({{0, 0.5, chime(note::e6, 0.5)}, {0, 0.4, click(1800)}}));
 }
 
 /// The doors roll together, their whirr falling, and shut with a deep brass slam.
 Clip elevatorDoorsClose() {
-    return liftDoors({{0, 1}, {0.2, 0.4}, {0.27, 0}}, glide(150, 60, 0.27), 520, click(700).gain(0.3),
+    return liftDoors({{0, 1}, {0.15, 0.2}, {0.27, 0}}, glide(150, 60, 0.27), 520, click(700).gain(0.3),
                      layered({{0, 1.4, thud(80, 0.35)}, {0, 0.6, clank(190, 0.45)}}));
 }
 

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/audio/mastering.hpp"
 #include "kit/audio/sound_file.hpp"
 #include "loop_seam.hpp"
+#include "spectrogram.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace art {
@@ -124,6 +126,26 @@ TEST(Sounds, LoopsJoinWithoutAClick) {
 
 TEST(Sounds, AmbiencesHaveNoBurstAtTheirJoin) {
     for (const std::string& name : ambiences) EXPECT_LT(burstAtJoin(baked(name)), audibleBurst) << name;
+}
+
+TEST(Sounds, APlayerCanTellEachPairApart) {
+    // A gesture and its reverse, or two things heard in the same scene.
+    constexpr double tooAlike = 0.85;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Dresser-Open", "Dresser-Close"},
+        {"Dresser-Drawer-Out_1", "Dresser-Drawer-In_1"},
+        {"Dresser-Drawer-Out_2", "Dresser-Drawer-In_2"},
+        {"Dresser-Drawer-Out_3", "Dresser-Drawer-In_3"},
+        {"Elevator-Doors_Open", "Elevator-Doors_Close"},
+        {"Boot_Drop", "GiantCrat_Walk"},
+        {"Boot_Drop", "GiantCrat_SitDown"},
+        {"BowTie-Fold", "Uninvite_Flip"},
+        {"Ambience-Int_Dog_Cave-LightOff", "Ambience-Int_Dog_Cave-LightOn"},
+        {"Ambience-Ext_Moon", "Ambience-Int_Dog_Cave-LightOn"},
+    };
+    for (const auto& [one, other] : pairs) {
+        EXPECT_LT(spectralLikeness(baked(one), baked(other)), tooAlike) << one << " and " << other;
+    }
 }
 
 TEST(SoundFile, AnMp3ReadsBackWithNoPaddingAtEitherEnd) {
