@@ -47,6 +47,20 @@ void expectSmoothJoin(std::span<const float> samples) {
     EXPECT_LT(std::abs(samples.front() - samples.back()), 1.5 * steepest);
 }
 
+/// How far apart, in LU, the loudest and the quietest ten seconds of a piece are: a tune whose sections are all played
+/// alike comes to 2 or 3.
+double contrast(const Clip& clip) {
+    constexpr double window = 10;
+    double loudest = -100;
+    double quietest = 0;
+    for (double at = 0; at + window <= clip.seconds(); ++at) {
+        const double lufs = loudness(clip.slice(at, window));
+        loudest = std::max(loudest, lufs);
+        quietest = std::min(quietest, lufs);
+    }
+    return loudest - quietest;
+}
+
 class Music : public testing::TestWithParam<Piece> {};
 
 TEST_P(Music, BothRecordingsAreFitToPlay) {
@@ -82,6 +96,7 @@ TEST_P(Music, BothRecordingsAreFitToPlay) {
             expectSmoothJoin(samples);
             EXPECT_LT(burstAtJoin(*clip), audibleBurst) << "a click at the join";
             EXPECT_GT(ending, -50) << "a gap at the join";
+            EXPECT_GT(contrast(*clip), 4.5) << "no quiet verse, nor a full return";
         } else {
             EXPECT_LT(ending, -60) << "cut off";
         }

@@ -1,5 +1,7 @@
 #include "kit/score/recording.hpp"
 
+#include <vector>
+
 #include "kit/audio/filter.hpp"
 #include "kit/audio/mastering.hpp"
 #include "kit/score/gramophone.hpp"
@@ -15,8 +17,31 @@ constexpr double cueRing = 1.5;
 constexpr double lowestHertz = 35;
 constexpr double floorLoss = 9;  ///< LU between a record and the same record heard from the room below.
 
+/// Each player's gain from moment to moment, as the score's sections rise and fall.
+class SectionLevels {
+public:
+    SectionLevels(const Score& score, bool looping) : score_(score), looping_(looping) {}
+
+    /// Applied once a player is at the level of its job, so that a section keeps its level whoever plays in it.
+    void apply(Clip& clip) {
+        while (gains_.size() < clip.frames()) {
+            gains_.push_back(static_cast<float>(fromDecibels(score_.levelAt(secondsIn(gains_.size()), looping_))));
+        }
+        for (int side = 0; side < clip.channels(); ++side) {
+            const auto samples = clip.channel(side);
+            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gains_[i];
+        }
+    }
+
+private:
+    const Score& score_;
+    bool looping_;
+    std::vector<float> gains_;
+};
+
 /// The two mixes, each running on past the end of the score.
-Recording mixDown(const Score& score, const Reverb& room) {
+Recording mixDown(const Score& score, const Reverb& room, bool looping) {
+    SectionLevels sections(score, looping);
     Clip smallBand;
     Clip everyone(0, 2);
     for (const Part& part : score.parts()) {
@@ -25,11 +50,13 @@ Recording mixDown(const Score& score, const Reverb& room) {
         const Clip dry = playSampled(player.instrument, perform(score, part));
         Clip seated = dry.panned(player.instrument.seat);
         setLoudness(seated, level);
+        sections.apply(seated);
         everyone.mix(seated);
         if (player.inSmallBand) {
             // Set again, since a wide instrument loses more in mono than a narrow one.
             Clip centred = dry.mono();
             setLoudness(centred, level);
+            sections.apply(centred);
             smallBand.mix(centred);
         }
     }
@@ -64,7 +91,7 @@ Clip muffled(const Clip& loop) {
 }  // namespace
 
 Recording recordLoop(const Score& score, const Reverb& room) {
-    Recording recording = mixDown(score, room);
+    Recording recording = mixDown(score, room, true);
     recording.original = worn(recording.original.foldLoop(score.seconds()));
     master(recording.original);
     master(recording.restored.foldLoop(score.seconds()));
@@ -72,7 +99,7 @@ Recording recordLoop(const Score& score, const Reverb& room) {
 }
 
 Recording recordCue(const Score& score, const Reverb& room) {
-    Recording recording = mixDown(score, room);
+    Recording recording = mixDown(score, room, false);
     const double seconds = score.seconds() + cueRing;
     recording.original = worn(recording.original.resize(seconds));
     for (Clip* clip : {&recording.original, &recording.restored}) {
