@@ -96,7 +96,7 @@ TEST_P(Music, BothRecordingsAreFitToPlay) {
             expectSmoothJoin(samples);
             EXPECT_LT(burstAtJoin(*clip), audibleBurst) << "a click at the join";
             EXPECT_GT(ending, -50) << "a gap at the join";
-            EXPECT_GT(contrast(*clip), 4.5) << "no quiet verse, nor a full return";
+            EXPECT_GT(contrast(*clip), 5.5) << "no quiet verse, nor a full return";
         } else {
             EXPECT_LT(ending, -60) << "cut off";
         }
