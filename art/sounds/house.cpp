@@ -97,7 +97,7 @@ Clip drawerIn3() {
     return drawerIn(350, 158, bounce({Material::Tin, 1150, 0.1}, 0.06, 0.5));
 }
 
-/// The dresser swings out: a bright catch lets go, the clockwork winds up and the groan of its feet climbs as it
+/// The dresser slides aside: a bright catch lets go, the clockwork winds up and the groan of its feet climbs as it
 /// gathers speed, and it draws up gently, with a breath of air from the passage behind.
 Clip dresserOpen() {
     const Curve gathering{{0, 0.05}, {0.6, 0.3}, {1.4, 1}, {1.75, 1}, {1.8, 0}};
