@@ -24,7 +24,7 @@ Clip gasper(Dice& dice) {
     const Curve ooh{{0, pitch}, {0.22, pitch * 1.15}, {1.1, pitch * 0.72}};
     const Layers layers = {
         {0, 1, air(swell(drawn * 0.8, drawn * 0.2), glide(dice.around(1800 * size, 0.25), 3000 * size, drawn), 2.5)},
-        {dice.between(0.42, 0.6), 0.3, cry({size, 0.45}, "oou", plateau(0.15, 0.1, wonder), ooh)},
+        {dice.between(0.42, 0.6), 0.1, cry({size, 0.45}, "oou", plateau(0.15, 0.1, wonder), ooh)},
     };
     return layered(layers).panned(dice.between(-0.8, 0.8));
 }
