@@ -3,6 +3,7 @@
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
 #include "music/backings.hpp"
+#include "music/shape.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -43,16 +44,21 @@ Score cavern1902Score() {
     const auto [opening, closing, middle] = pindrelTheme();
     const Phrase raggedTune = rag() + closing.tune.excerpt(24, 8).doubled(octave);
     Score score({.beatsPerMinute = 168, .swing = 0.54});
-    score.add(striding({{rightHand, opening.tune.doubled(octave)}}, opening.harmony));
-    score.add(striding({{rightHand, raggedTune}, {colour(clarinet).extra(), closing.counter}}, closing.harmony));
+    // The pianist eases in, the villain creeps up, the chase is at full tilt, the love scene is soft, and the rag
+    // comes back loudest.
+    score.add(striding({{rightHand, opening.tune.doubled(octave)}}, opening.harmony), shape::quiet);
+    score.add(striding({{rightHand, raggedTune}, {colour(clarinet).extra(), closing.counter}}, closing.harmony),
+              shape::easy);
     score.add(villain());
-    score.add(chase());
+    score.add(chase(), shape::full);
     score.add({{rightHand, middle.tune.doubled(octave).louder(0.9)},
                {leftHand, accompany(middle.harmony, "mp B 1 2 3 O 4 3 2", {.lowestBass = 38, .pedal = true})},
-               {counter(violin).extra(), middle.tune}});
+               {counter(violin).extra(), middle.tune}},
+              shape::quiet);
     score.add(
         striding({{rightHand, raggedTune.louder(1.08)}, {counter(violin).extra(), closing.counter.transposed(octave)}},
-                 closing.harmony));
+                 closing.harmony),
+        shape::full);
     return score;
 }
 

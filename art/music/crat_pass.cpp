@@ -2,6 +2,7 @@
 
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
+#include "music/shape.hpp"
 
 namespace art {
 
@@ -47,11 +48,13 @@ Score cratPassScore() {
         "g3:2. f3:2. d3:2. b2:2.");
 
     Score score({.beatsPerMinute = 100, .swing = 0.67});
-    score.add(slouched({{lead(bassoon), tune}}, harmony, false));
-    score.add(slouched({{lead(bassoon), tune}, {counter(clarinet), backchat}}, harmony, true));
-    score.add(slouched({{lead(bassoon), refusal}, {lead(mutedTrumpet), plea}}, doorHarmony, false));
+    // The bouncer mutters to himself, is answered back, hears a plea at the door, and swaggers out loudest of all.
+    score.add(slouched({{lead(bassoon), tune}}, harmony, false), shape::quiet);
+    score.add(slouched({{lead(bassoon), tune}, {counter(clarinet), backchat}}, harmony, true), shape::easy);
+    score.add(slouched({{lead(bassoon), refusal}, {lead(mutedTrumpet), plea}}, doorHarmony, false), shape::hushed);
     score.add(
-        slouched({{lead(bassoon), swagger + tune.excerpt(16, 16)}, {counter(mutedTrumpet), backchat}}, harmony, true));
+        slouched({{lead(bassoon), swagger + tune.excerpt(16, 16)}, {counter(mutedTrumpet), backchat}}, harmony, true),
+        shape::full);
     return score;
 }
 

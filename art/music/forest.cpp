@@ -3,6 +3,7 @@
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
 #include "music/backings.hpp"
+#include "music/shape.hpp"
 
 namespace art {
 
@@ -36,15 +37,20 @@ Score forestScore() {
     const Phrase settlingPeeps = peeps + melody("a4:4 f4:4 | e4:4 r:4");
 
     Score score({.beatsPerMinute = 106, .swing = 0.53});
-    score.add(tiptoed({{lead(celesta), question}, {counter(bassoon), askingPeeps.transposed(-octave)}}, asking));
-    score.add(tiptoed(
-        {{lead(celesta), answer}, {counter(clarinet), settlingPeeps}, {colour(strings).extra(), sustain(settling)}},
-        settling));
-    score.add(clearing());
+    // A timid question, a surer answer, a hush in the clearing, and the whole wood joining in at the end.
+    score.add(tiptoed({{lead(celesta), question}, {counter(bassoon), askingPeeps.transposed(-octave)}}, asking),
+              shape::quiet);
+    score.add(
+        tiptoed(
+            {{lead(celesta), answer}, {counter(clarinet), settlingPeeps}, {colour(strings).extra(), sustain(settling)}},
+            settling),
+        shape::easy);
+    score.add(clearing(), shape::hushed);
     score.add(tiptoed({{lead(clarinet), answer.transposed(-octave)},
                        {counter(celesta), settlingPeeps.transposed(2 * octave)},
                        {colour(bassoon).extra(), settlingPeeps.transposed(-octave)}},
-                      settling));
+                      settling),
+              shape::full);
     return score;
 }
 

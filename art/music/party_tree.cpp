@@ -3,6 +3,7 @@
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
 #include "music/backings.hpp"
+#include "music/shape.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -22,13 +23,24 @@ Score partyTreeScore() {
     const Phrase answer = relaxed + melody("eb5 d5 c5 f5 -:2 a4 bb4 | -:4 r:4");
     const Player pad = colour(strings).extra();
 
+    // An octave up, the tune's accents would shriek on the flute, so it plays them no harder than the rest, and drops
+    // back to the written octave for its last bar rather than hold a top F.
+    constexpr double unaccented = 0.6;
+    constexpr double lastBar = 28;
+    const Phrase fluteTune =
+        (opening.tune.excerpt(0, lastBar).transposed(octave) + opening.tune.excerpt(lastBar, 4)).capped(unaccented);
+
+    // The vibraphone noodles quietly, the trumpet's middle is hushed, and the flute and trombone bring the room up.
     Score score({.beatsPerMinute = 116});
-    score.add(lounging({{lead(vibraphone), question}}, openingChords));
-    score.add(lounging({{lead(vibraphone), answer}, {counter(clarinet), closing.counter.louder(0.85)}}, closingChords));
-    score.add(lounging(
-        {{lead(mutedTrumpet), middle.tune}, {counter(vibraphone), middle.counter}, {pad, sustain(middle.harmony, 62)}},
-        middle.harmony));
-    score.add(lounging({{lead(flute), opening.tune.transposed(octave)},
+    score.add(lounging({{lead(vibraphone), question}}, openingChords), shape::quiet);
+    score.add(lounging({{lead(vibraphone), answer}, {counter(clarinet), closing.counter.louder(0.85)}}, closingChords),
+              shape::easy);
+    score.add(lounging({{lead(mutedTrumpet), middle.tune},
+                        {counter(vibraphone), middle.counter},
+                        {pad, sustain(middle.harmony, 62)}},
+                       middle.harmony),
+              shape::hushed);
+    score.add(lounging({{lead(flute), fluteTune},
                         {counter(trombone), opening.counter.louder(0.75)},
                         {pad, sustain(openingChords, 64)}},
                        openingChords));
@@ -36,7 +48,8 @@ Score partyTreeScore() {
                         {counter(flute), answer.transposed(octave)},
                         {colour(trombone).extra(), closing.counter.louder(0.75)},
                         {pad, sustain(closingChords, 64)}},
-                       closingChords));
+                       closingChords),
+              shape::full);
     return score;
 }
 

@@ -3,6 +3,7 @@
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
 #include "music/backings.hpp"
+#include "music/shape.hpp"
 #include "music/themes.hpp"
 
 namespace art {
@@ -24,19 +25,24 @@ Score sideAScore() {
     const auto [opening, closing, middle] = pindrelTheme();
     const Player pad = colour(strings).extra();
     Score score({.beatsPerMinute = 124, .swing = 0.64});
-    score.add(swung({{lead(clarinet), opening.tune}}, opening.harmony, Gait::TwoInABar));
+    // The clarinet starts alone and quietly, the piano's chorus lifts it, and everyone comes back at full voice.
+    score.add(swung({{lead(clarinet), opening.tune}}, opening.harmony, Gait::TwoInABar), shape::quiet);
     score.add(swung({{lead(clarinet), closing.tune}, {counter(trombone), closing.counter.louder(0.8)}}, closing.harmony,
-                    Gait::TwoInABar));
-    score.add(swung(
-        {{lead(clarinet), middle.tune}, {counter(cello).extra(), middle.counter}, {pad, sustain(middle.harmony, 62)}},
-        middle.harmony, Gait::Walking));
+                    Gait::TwoInABar),
+              shape::easy);
+    score.add(swung({{lead(clarinet), middle.tune},
+                     {counter(cello).extra(), middle.counter},
+                     {pad, sustain(middle.harmony, 62)}},
+                    middle.harmony, Gait::Walking),
+              shape::hushed);
     score.add(swung({{lead(piano), pianoChorus()}, {counter(clarinet), opening.counter.louder(0.85)}}, opening.harmony,
                     Gait::Walking));
     score.add(swung({{lead(clarinet), closing.tune.louder(1.08)},
                      {counter(trombone), closing.counter.louder(0.85)},
                      {colour(vibraphone).extra(), closing.tune},
                      {pad, sustain(closing.harmony, 62)}},
-                    closing.harmony, Gait::Walking));
+                    closing.harmony, Gait::Walking),
+              shape::full);
     return score;
 }
 

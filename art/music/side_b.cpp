@@ -3,6 +3,7 @@
 #include "kit/score/accompaniment.hpp"
 #include "kit/score/notation.hpp"
 #include "music/backings.hpp"
+#include "music/shape.hpp"
 
 namespace art {
 
@@ -40,15 +41,18 @@ Score sideBScore() {
         "r:6 | r:2 bb5 d6 f6:2 | r:6 | r:2 g5 bb5 d6:2 | r:6 | r:2 bb5 eb6 g6:2 | r:6 | r d5 f#5 a5 c6 d6", three);
 
     Score score({.beatsPerMinute = 96, .beatsPerBar = three, .rubato = 0.05});
-    score.add(waltzed({{lead(accordion), tune}, {colour(cello).extra(), tenor}}, harmony));
+    // The accordion begins softly, the cello's middle is hushed, and the violin brings everyone back.
+    score.add(waltzed({{lead(accordion), tune}, {colour(cello).extra(), tenor}}, harmony), shape::quiet);
     score.add(
         waltzed({{lead(cello), middle}, {counter(celesta), chimes}, {colour(harp).extra(), harpRipple(middleHarmony)}},
-                middleHarmony));
+                middleHarmony),
+        shape::hushed);
     score.add(waltzed({{lead(violin), tune},
                        {counter(clarinet), tenor},
                        {colour(harp).extra(), harpRipple(harmony)},
                        {colour(strings).extra(), sustain(harmony, 62)}},
-                      harmony));
+                      harmony),
+              shape::full);
     return score;
 }
 

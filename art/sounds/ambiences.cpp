@@ -134,6 +134,8 @@ Clip houseAmbience() {
     return recordLoop(layers, {.level = level::backdrop, .room = room::parlour, .seconds = loopSeconds});
 }
 
+/// The dog cave in the dark: a low, cold draught through the earth, water dripping in a hollow, earth trickling and
+/// the old timbers settling.
 Clip darkCaveAmbience() {
     const Layers layers = {
         {0, 0.25, draught(115, 3, 0.55)},         {0, 0.16, draught(290, 6, 0.2)},
@@ -143,6 +145,9 @@ Clip darkCaveAmbience() {
     return recordLoop(layers, {.level = level::backdrop + 1, .room = room::hall, .seconds = loopSeconds});
 }
 
+/// The dog cave with its bulb on. The light changes the air, not only the level: the cold draught and drips give way
+/// to the bulb's steady mains hum and the faint sizzle of its filament, warm air stirring higher up, moths batting
+/// at the glass and the pipes ticking as they warm.
 Clip litCaveAmbience() {
     const auto moth = [](Dice& dice) {
         const double seconds = dice.between(0.7, 1.4);
@@ -152,10 +157,14 @@ Clip litCaveAmbience() {
     const auto pipe = [](Dice& dice) {
         return rattle({Material::Tin, dice.around(520, 0.2), 0.15}, {swell(0, 1.4), 3.5, 0.3});
     };
+    constexpr double mainsHum = 100;
+    const Clip hum = tone(throughout(), mainsHum, {{1, 0.8, 0.65, 0.5, 0.4, 0.3, 0.25, 0.2, 0.15, 0.1}});
     const Layers layers = {
-        {0, 0.15, draught(140, 1.5, 0.7)},         {0, 0.05, fluttered(motor(throughout(), 100), 0.25, 0.3)},
-        {1.5, 0.3, nowAndThen(4.6, moth)},         {4, 0.25, nowAndThen(8.5, pipe)},
-        {9, 0.12, nowAndThen(11, tricklingEarth)},
+        {0, 0.06, draught(700, 3, 0.8)},
+        {0, 0.14, fluttered(hum, 0.25, 0.2).panned(0.3)},
+        {0, 0.05, fluttered(air(throughout(), 5200, 1.2), 7, 0.5).panned(0.3)},
+        {1.5, 0.3, nowAndThen(4.6, moth)},
+        {4, 0.25, nowAndThen(8.5, pipe)},
     };
     return recordLoop(layers, {.level = level::backdrop, .room = room::parlour, .seconds = loopSeconds});
 }
@@ -188,16 +197,21 @@ Clip streetAmbience() {
                                .seconds = loopSeconds});
 }
 
+/// A projector clattering in the next room, over the cave's draught and drips. Its gate knocks sixteen times a
+/// second, evenly; the join falls between two knocks, and no dust tick lands on it, so the loop comes round unheard.
 Clip cavernAmbience() {
-    const Clip projector = regularly(16 * static_cast<int>(loopSeconds), [](double, Dice& dice) {
+    constexpr int framesPerSecond = 16;
+    constexpr double betweenFrames = 0.5 / framesPerSecond;
+    constexpr double clearOfTheJoin = 0.013;
+    const Clip projector = regularly(framesPerSecond * static_cast<int>(loopSeconds), [](double, Dice& dice) {
         const double wear = dice.around(1, 0.3);
         return knock(dice.around(520, 0.03), 0.03).gain(wear);
     });
     const Layers layers = {
         {0, 0.22, draught(230, 4, 0.35)},
-        {0, 0.11, projector.panned(0.2)},
-        {0, 0.18,
-         series({plateau(0, loopSeconds, 0), 7, 1},
+        {betweenFrames, 0.11, projector.panned(0.2)},
+        {clearOfTheJoin, 0.18,
+         series({plateau(0, loopSeconds - 2 * clearOfTheJoin, 0), 7, 1},
                 [](double, Dice& dice) { return air(swell(0, 0.004), dice.around(2800, 0.5)); })},
         {0.7, 0.5, nowAndThen(1.9, drip)},
         {4, 0.2,

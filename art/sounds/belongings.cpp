@@ -59,11 +59,13 @@ Clip uninviteGet() {
     return record(layers, {.room = room::parlour, .seconds = 2});
 }
 
+/// Soft silk folded over twice and patted flat: a low, dry rustle and two muffled pats, nothing crisp.
 Clip bowTieFold() {
+    const Body silk{Material::Skin, 190, 0.06};
     const Layers layers = {
-        {0, 0.4, rustle(swell(0.05, 0.14), 2100)},
-        {0.03, 0.45, rubber(swell(0.09, 0.05), glide(380, 900, 0.14), glide(1700, 3100, 0.14))},
-        {0.16, 0.8, strike({Material::Skin, 260, 0.1}, 0.2)},
+        {0, 0.7, rustle({{0, 0}, {0.08, 1}, {0.14, 0.4}, {0.22, 0.9}, {0.34, 0}}, 750)},
+        {0.12, 0.8, strike(silk, 0.1)},
+        {0.3, 1, strike(silk.pitched(0.85), 0.1)},
     };
     return record(layers, {.level = level::soft - 1});
 }

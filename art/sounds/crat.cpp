@@ -59,22 +59,25 @@ Clip cratGetUp() {
     return record(layers, {.room = room::outdoors, .seconds = 1.45});
 }
 
+/// A giant's padded paw pressing down on grit and the next one after it: a deep pad-thump that swells rather than
+/// cracks, the gravel crunching on under it and the swish of fur.
 Clip cratWalk() {
     const Layers layers = {
-        {0, 1, thud(88, 0.2)},
-        {0, 0.6, air(swell(0.006, 0.13), glide(520, 300, 0.12), 2.5)},
-        {0.01, 0.4, crinkle(swell(0.01, 0.14), 1200, 160)},
-        {entry(5), 0.4, thud(102, 0.11)},
+        {0, 0.45, rustle(swell(0.06, 0.3), 450)},
+        {0.02, 1, shaped(thud(62, 0.25), {{0, 0}, {0.02, 1}, {0.3, 0.5}})},
+        {0.04, 0.5, crinkle(swell(0.04, 0.3), 900, 70)},
+        {entry(5) + 0.02, 0.5, shaped(thud(70, 0.15), {{0, 0}, {0.02, 1}, {0.2, 0.5}})},
     };
     return record(layers, {.level = level::clear - 2, .seconds = 0.42});
 }
 
+/// A heavy, furry body settling onto its haunches: fur gathering, a slow, cushioned sink with no hard knock, and the
+/// breath pushed out of it.
 Clip cratSitDown() {
     const Layers layers = {
-        {0, 0.25, swish(0.07, 700, 350)},
-        {0.04, 1, thud(78, 0.3)},
-        {0.045, 0.3, air(swell(0.015, 0.18), glide(700, 300, 0.18), 1)},
-        {0.06, 0.4, cry(cratStraining, "ou", swell(0.02, 0.15), glide(120, 80, 0.16))},
+        {0, 0.5, rustle({{0, 0.2}, {0.08, 1}, {0.25, 0}}, 420)},
+        {0.03, 1, shaped(thud(55, 0.3), {{0, 0}, {0.05, 1}, {0.3, 0.6}})},
+        {0.05, 0.4, air(swell(0.05, 0.17), glide(500, 220, 0.2), 0.8)},
     };
     return record(layers, {.level = level::clear + 1, .seconds = 0.255});
 }

@@ -26,12 +26,15 @@ Clip gumStretch() {
     return record(layers, {.level = level::clear - 1, .seconds = 0.76});
 }
 
+/// Stretched gum let go: it whips back in a quick rubbery rush and smacks wetly into a lump, then wobbles still.
 Clip gumContract() {
-    const Curve slack = plateau(0.005, 0.46, 0.1);
+    const Curve whip{{0, 0.3}, {0.07, 1}, {0.1, 0}};
     const Layers layers = {
-        {0, 0.8, rubber(slack, glide(340, 70, 0.55), glide(1600, 430, 0.55))},
-        {0, 0.5, tone(slack, glide(560, 140, 0.55), {{1, 0.35, 0.1}, 24, 0.09})},
-        {0, 0.2, squelch(slack, 750)},
+        {0, 0.7, rubber(whip, glide(220, 90, 0.1), glide(2200, 700, 0.1))},
+        {0, 0.4, swish(0.1, 2600, 900)},
+        {0.1, 1, strike({Material::Skin, 150, 0.05}, 0.5)},
+        {0.1, 0.6, squelch(swell(0.005, 0.12), 600)},
+        {0.16, 0.35, rubber(swell(0.04, 0.25), {{0, 40}, {0.1, 22}, {0.3, 30}}, glide(600, 420, 0.3))},
     };
     return record(layers, {.level = level::clear - 1, .seconds = 0.6});
 }
@@ -48,16 +51,18 @@ Clip gumWiggle() {
     return record(layers, {.level = level::soft + 1});
 }
 
+/// Sticky gum torn apart: tacky strands peel and pop ever faster, then the last one gives with a wet snap, and the
+/// torn ends slap back. Nothing rings: there is no pitch in it.
 Clip gumRip() {
+    const Curve peeling{{0, 0.3}, {0.15, 1}, {0.17, 0}};
     const Layers layers = {
-        {0, 0.6, rubber(plateau(0.01, 0.12, 0.04), glide(300, 560, 0.16), glide(1400, 2300, 0.16))},
-        {0.03, 0.5, pop(900, 0.03)},
-        {0.085, 0.6, pop(1200, 0.03)},
-        {0.12, 0.55, pop(720, 0.035)},
-        {0.16, 1, pop(260, 0.11)},
-        {0.16, 0.6, click(1500)},
-        {0.18, 0.5, boing(185, 0.5)},
-        {0.2, 0.2, squelch(swell(0.01, 0.25), 900)},
+        {0, 0.8, squelch(peeling, 1500)},
+        {0, 0.5, crinkle(peeling, 1100, 140)},
+        {0.02, 0.2, rubber(peeling, glide(160, 420, 0.17), glide(900, 1800, 0.17))},
+        {0.17, 1, pop(480, 0.03)},
+        {0.17, 0.8, strike({Material::Skin, 300, 0.03}, 0.7)},
+        {0.22, 0.45, squelch(swell(0.005, 0.12), 700)},
+        {0.24, 0.5, strike({Material::Skin, 210, 0.04}, 0.4)},
     };
     return record(layers, {.level = level::clear + 1.5});
 }

@@ -79,12 +79,15 @@ Clip bootEntering() {
     return record(layers);
 }
 
+/// A small rubber boot dropped on boards: a hard, hollow heel-tap that bounces twice, its tin tag jingling.
 Clip bootDrop() {
+    const Body sole{Material::Skin, 240, 0.05};
     const Layers layers = {
-        {0, 1, thud(105, 0.2)},
-        {0, 0.7, air(swell(0.003, 0.12), 420, 4)},
-        {0.075, 0.5, thud(150, 0.12)},
-        {0.02, 0.08, rattle({Material::Tin, 1700, 0.06}, {swell(0, 0.12), 35, 0.5})},
+        {0, 1, strike(sole, 0.9)},
+        {0, 0.8, knock(340, 0.08)},
+        {0.09, 0.55, strike(sole.pitched(1.1), 0.7)},
+        {0.16, 0.3, strike(sole.pitched(1.2), 0.6)},
+        {0.01, 0.6, tagJingle(0.25)},
     };
     return record(layers, {.seconds = 0.36});
 }

@@ -13,24 +13,38 @@ constexpr Body floorboards{Material::Box, 118, 0.09};
 constexpr Body globe{Material::Box, 360, 0.1};
 constexpr Body crockery{Material::China, 1900, 0.16};
 
-/// A drawer slides for 0.1 s and meets a stop. The further out it is, the hollower it sounds.
-Clip drawerSlide(double hollowHertz, double stopHertz, const Clip& contents) {
+/// A drawer pulled out: its catch lets go with a tick, then it runs out on its runners, rising in pitch and hollowing
+/// as it goes, and what is inside slides to the front. It ends open, with no knock.
+Clip drawerOut(double hollowHertz, const Clip& contents) {
     const Layers layers = {
-        {0, 0.4, scrape({Material::Box, hollowHertz, 0.04}, plateau(0.012, 0.075, 0.03))},
-        {0, 0.3,
-         creak({Material::Box, hollowHertz * 1.4, 0.03}, swell(0.04, 0.07),
-               glide(hollowHertz * 0.4, stopHertz * 0.6, 0.1))},
-        {0.1, 1, knock(stopHertz, 0.12)},
-        {0.11, 0.32, contents},
+        {0, 0.7, click(hollowHertz * 7)},
+        {0.03, 0.6, scrape({Material::Box, hollowHertz * 1.3, 0.04}, {{0, 0.3}, {0.12, 1}, {0.16, 0}})},
+        {0.03, 0.5,
+         creak({Material::Box, hollowHertz * 1.6, 0.03}, {{0, 0.2}, {0.12, 1}, {0.16, 0}},
+               glide(hollowHertz * 0.3, hollowHertz * 1.5, 0.16))},
+        {0.15, 0.45, contents},
     };
     return record(layers, {.level = level::clear - 2, .room = room::parlour});
 }
 
-/// The dresser crosses the floor in just under two seconds, driven by clockwork.
-Clip dresserSlide(const Curve& groan, double tickHertz, const Clip& arrival) {
-    const Curve travel{{0, 0.3}, {0.15, 1}, {0.8, 0.7}, {1.3, 1}, {1.7, 0.8}, {1.8, 0}};
+/// A drawer pushed home: a low slide that slows and darkens, and then it knocks against its stop.
+Clip drawerIn(double hollowHertz, double stopHertz, const Clip& contents) {
     const Layers layers = {
-        {0, 0.7, knock(tickHertz / 5)},
+        {0, 0.2, scrape({Material::Box, hollowHertz * 0.7, 0.04}, {{0, 1}, {0.1, 0.5}, {0.13, 0}})},
+        {0, 0.2,
+         creak({Material::Box, hollowHertz, 0.03}, {{0, 1}, {0.13, 0}},
+               glide(hollowHertz * 0.5, hollowHertz * 0.15, 0.13))},
+        {0.13, 1, knock(stopHertz, 0.12)},
+        {0.13, 0.8, thud(stopHertz * 0.5, 0.1)},
+        {0.14, 0.15, contents},
+    };
+    return record(layers, {.level = level::clear - 2, .room = room::parlour});
+}
+
+/// The dresser crosses the floor in just under two seconds, driven by clockwork, loudest where `travel` is.
+Clip dresserSlide(const Curve& travel, const Curve& groan, double tickHertz, const Clip& start, const Clip& arrival) {
+    const Layers layers = {
+        {0, 0.7, start},
         {0.02, 0.25, scrape(floorboards, travel)},
         {0.02, 0.5, creak(floorboards.pitched(1.7), travel, groan)},
         {0.05, 0.25, ratchet(travel, 13, tickHertz)},
@@ -60,37 +74,43 @@ Clip globeBearing(const Curve& level, const Curve& turnsPerSecond) {
 }  // namespace
 
 Clip drawerOut1() {
-    return drawerSlide(330, 270, rustle(swell(0.01, 0.08)));
+    return drawerOut(330, rustle(swell(0.01, 0.08)));
 }
 
 Clip drawerOut2() {
-    return drawerSlide(285, 304, rattle({Material::Block, 1250, 0.04}, {swell(0, 0.2), 40, 0.6}, 0.2));
+    return drawerOut(285, rattle({Material::Block, 1250, 0.04}, {swell(0, 0.2), 40, 0.6}, 0.2));
 }
 
 Clip drawerOut3() {
-    return drawerSlide(240, 342, rattle({Material::Bar, 2100, 0.22}, {swell(0, 0.22), 30, 0.7}, 0.2));
+    return drawerOut(240, rattle({Material::Bar, 2100, 0.22}, {swell(0, 0.22), 30, 0.7}, 0.2));
 }
 
 Clip drawerIn1() {
-    return drawerSlide(255, 236, bounce({Material::China, 2500, 0.04}, 0.075));
+    return drawerIn(255, 236, bounce({Material::China, 2500, 0.04}, 0.075));
 }
 
 Clip drawerIn2() {
-    return drawerSlide(300, 205, crinkle(swell(0.02, 0.16), 2200));
+    return drawerIn(300, 205, crinkle(swell(0.02, 0.16), 2200));
 }
 
 Clip drawerIn3() {
-    return drawerSlide(350, 158, bounce({Material::Tin, 1150, 0.1}, 0.06, 0.5));
+    return drawerIn(350, 158, bounce({Material::Tin, 1150, 0.1}, 0.06, 0.5));
 }
 
+/// The dresser slides aside: a bright catch lets go, the clockwork winds up and the groan of its feet climbs as it
+/// gathers speed, and it draws up gently, with a breath of air from the passage behind.
 Clip dresserOpen() {
-    return dresserSlide({{0, 32}, {0.6, 58}, {1, 47}, {1.8, 96}}, 1150,
-                        layered({{0, 0.8, knock(165)}, {0, 0.35, air(swell(0.06, 0.17), glide(380, 620, 0.2), 7)}}));
+    const Curve gathering{{0, 0.05}, {0.6, 0.3}, {1.4, 1}, {1.75, 1}, {1.8, 0}};
+    const Clip catchLetsGo = layered({{0, 1, click(2300)}, {0.01, 0.6, knock(420, 0.05)}, {0.06, 0.7, click(1700)}});
+    return dresserSlide(gathering, {{0, 30}, {0.8, 60}, {1.8, 120}}, 1500, catchLetsGo,
+                        air(swell(0.1, 0.2), glide(500, 1400, 0.3), 3));
 }
 
+/// The dresser slides back in: it sets off heavily and slows, its groan sinking, until it knocks home against the wall.
 Clip dresserClose() {
-    return dresserSlide({{0, 88}, {0.5, 55}, {1.1, 66}, {1.8, 28}}, 930,
-                        layered({{0, 1, thud(98, 0.18)}, {0.07, 0.5, click(1400)}}));
+    const Curve slowing{{0, 0.3}, {0.1, 1}, {0.6, 0.7}, {1.3, 0.3}, {1.7, 0.1}, {1.78, 0}};
+    return dresserSlide(slowing, {{0, 70}, {1, 40}, {1.8, 16}}, 620, thud(70, 0.1),
+                        layered({{0, 1, knock(150, 0.25)}, {0, 1, thud(82, 0.2)}, {0.05, 0.3, click(900)}}));
 }
 
 Clip globeStart() {
@@ -130,12 +150,17 @@ Clip globeStop() {
     return record(layers, {.level = level::soft + 1, .seconds = 0.49});
 }
 
+/// A disc lifted off the spindle, turned over and set down: the centre hole scrapes up the spindle with a tick, the
+/// disc swishes over in the air, and lands flat on the felt with a soft pat and a last tick as it drops home.
 Clip recordFlip() {
+    const Body shellac{Material::China, 1250, 0.03};
     const Layers layers = {
-        {0, 0.5, rubber(swell(0.02, 0.08), glide(260, 720, 0.09), glide(1100, 2400, 0.09))},
-        {0.07, 0.55, fluttered(air(plateau(0.12, 0.2, 0.14), {{0, 500}, {0.22, 1200}, {0.46, 560}}, 3), 9, 0.85)},
-        {0.09, 0.25, tone(plateau(0.1, 0.15, 0.2), 230, {{1, 0.4, 0.15}, 9, 0.22})},
-        {0.52, 1, bounce({Material::Box, 390, 0.05}, 0.035, 0.45)},
+        {0, 0.6, click(2600)},
+        {0, 0.45, scrape({Material::Tin, 1900, 0.02}, swell(0.01, 0.07))},
+        {0.12, 0.7, swish(0.28, 700, 1900)},
+        {0.5, 1, strike({Material::Skin, 210, 0.04}, 0.25)},
+        {0.5, 0.35, strike(shellac, 0.5)},
+        {0.56, 0.5, click(1900)},
     };
     return record(layers, {.level = level::clear - 2, .seconds = 0.64});
 }

@@ -112,14 +112,17 @@ Clip hatchLockEngage() {
     return record(layers, {.room = room::parlour});
 }
 
+/// A heavy iron hatch flung open: the latch clanks, air sighs out, its great hinge groans slowly round, low and
+/// drawn-out as rusted iron, and the lid crashes back against its stop.
 Clip hatchOpen() {
+    const Body hinge{Material::Bar, 110, 0.12};
     const Layers layers = {
         {0, 0.8, clank(150, 0.5)},
         {0.02, 0.5, pop(140, 0.12)},
         {0.04, 0.4, air(swell(0.03, 0.7), glide(3600, 1300, 0.6), 1.5)},
-        {0.35, 0.55,
-         creak({Material::Tin, 240, 0.14}, plateau(0.2, 0.6, 0.2), {{0, 26}, {0.4, 95}, {0.6, 80}, {1, 190}})},
-        {0.8, 0.1, squeak(swell(0.3, 0.2), glide(620, 880, 0.5))},
+        {0.35, 0.7, creak(hinge, plateau(0.2, 0.6, 0.2), {{0, 26}, {0.4, 42}, {0.6, 34}, {1, 55}})},
+        {0.35, 0.4, creak(hinge.pitched(2.3), plateau(0.3, 0.5, 0.2), {{0, 180}, {0.5, 260}, {1, 220}})},
+        {0.4, 0.3, creak({Material::Tin, 520, 0.25}, plateau(0.2, 0.5, 0.2), {{0, 40}, {0.5, 70}, {0.9, 55}})},
         {1.36, 1, clank(112, 0.6)},
         {1.36, 0.7, thud(70, 0.35)},
     };

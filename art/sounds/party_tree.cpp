@@ -9,11 +9,10 @@ using namespace synth;
 
 namespace {
 
-/// The lift's brass doors run on their rollers for eight frames.
-Clip liftDoors(const Curve& whirr, double rollerHertz, const Clip& stop) {
-    const Curve travel = plateau(0.04, 0.2, 0.05);
+/// The lift's brass doors run on their rollers for eight frames, as loud as `travel`, then meet `stop`.
+Clip liftDoors(const Curve& travel, const Curve& whirr, double rollerHertz, const Clip& start, const Clip& stop) {
     const Layers layers = {
-        {0, 0.4, click(rollerHertz)},
+        {0, 0.6, start},
         {0, 0.35, motor(travel, whirr)},
         {0, 0.4, rattle({Material::Tin, rollerHertz, 0.05}, {travel, 48, 0.3})},
         {0, 0.3, air(travel, rollerHertz * 1.6)},
@@ -61,13 +60,17 @@ Clip elevatorArrival() {
     return record(layers, {.room = room::outdoors, .seconds = 1.45});
 }
 
+/// The doors unlatch with a bright clack and roll apart, their whirr climbing, and come to rest with a light ring.
 Clip elevatorDoorsOpen() {
-    return liftDoors(glide(90, 165, 0.27), 820, bounce({Material::Tin, 440, 0.2}, 0.09, 0.4));
+    const Clip unlatch = layered({{0, 1, clank(900, 0.08)}, {0.02, 0.8, click(2400)}});
+    return liftDoors({{0, 0.05}, {0.22, 1}, {0.27, 0}}, glide(80, 190, 0.27), 1100, unlatch,
+                     layered({{0, 0.5, chime(note::e6, 0.5)}, {0, 0.4, click(1800)}}));
 }
 
+/// The doors roll together, their whirr falling, and shut with a deep brass slam.
 Clip elevatorDoorsClose() {
-    return liftDoors(glide(160, 85, 0.27), 690,
-                     layered({{0, 1, thud(125)}, {0, 0.4, clank(300)}, {0.11, 0.45, click(1300)}}));
+    return liftDoors({{0, 1}, {0.15, 0.2}, {0.27, 0}}, glide(150, 60, 0.27), 520, click(700).gain(0.3),
+                     layered({{0, 1.4, thud(80, 0.35)}, {0, 0.6, clank(190, 0.45)}}));
 }
 
 Clip capsuleOpening() {

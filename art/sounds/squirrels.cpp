@@ -15,15 +15,16 @@ constexpr Throat chiefSeething{.smallness = 1.55, .breath = 0.15, .growl = 0.85,
 constexpr Throat chiefScreaming{.smallness = 1.7, .breath = 0.12, .growl = 0.35, .growlRate = 55};
 constexpr Throat chiefPanting{.smallness = 1.7, .breath = 0.93};
 
-/// One squirrel draws breath, and lets it out in wonder.
+/// One squirrel draws a sharp breath, all air and no voice, and lets it out in a small wondering "oo".
 Clip gasper(Dice& dice) {
     const double size = dice.between(1.4, 2.1);
     const double pitch = dice.around(300 * size, 0.15);
     const double wonder = dice.between(0.6, 0.95);
+    const double drawn = dice.between(0.08, 0.16);
     const Curve ooh{{0, pitch}, {0.22, pitch * 1.15}, {1.1, pitch * 0.72}};
     const Layers layers = {
-        {0, 1, cry({size, 0.6}, "aae", swell(0.11, 0.22), glide(pitch, pitch * 1.6, 0.25))},
-        {dice.between(0.42, 0.6), 0.42, cry({size, 0.2}, "oou", plateau(0.15, 0.1, wonder), ooh)},
+        {0, 1, air(swell(drawn * 0.8, drawn * 0.2), glide(dice.around(1800 * size, 0.25), 3000 * size, drawn), 2.5)},
+        {dice.between(0.42, 0.6), 0.1, cry({size, 0.45}, "oou", plateau(0.15, 0.1, wonder), ooh)},
     };
     return layered(layers).panned(dice.between(-0.8, 0.8));
 }
@@ -96,8 +97,10 @@ Clip tumble() {
     return record(layers, {.level = level::dramatic - 2, .room = room::cavern, .seconds = 1.1});
 }
 
+/// A roomful of squirrels gasping at once: dozens of small, quick breaths drawn in through the teeth, each its own
+/// size and place, spread over a fifth of a second, and then a murmur of wonder let out.
 Clip crowdGasp() {
-    const Rhythm ripple{plateau(0, 0.1, 0.12), 110, 0.7};
+    const Rhythm ripple{plateau(0, 0.2, 0.05), 150, 1};
     const Layers layers = {
         {0, 1, series(ripple, [](double, Dice& dice) { return gasper(dice); })},
         {1.3, 0.18, bounce({Material::Block, 1050, 0.05}, 0.17).panned(0.5)},

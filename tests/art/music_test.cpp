@@ -7,6 +7,7 @@
 
 #include "kit/audio/mastering.hpp"
 #include "kit/audio/sound_file.hpp"
+#include "loop_seam.hpp"
 
 namespace art {
 namespace {
@@ -16,7 +17,7 @@ struct Piece {
     bool loops = true;
     double shortest = 45;
     double longest = 90;
-    std::string twin;  ///< Plays in step with this one.
+    std::string twin;  ///< Plays in step with this one, which is heard from the room above.
 };
 
 const Piece pieces[] = {
@@ -46,6 +47,20 @@ void expectSmoothJoin(std::span<const float> samples) {
     EXPECT_LT(std::abs(samples.front() - samples.back()), 1.5 * steepest);
 }
 
+/// How far apart, in LU, the loudest and the quietest ten seconds of a piece are: a tune whose sections are all played
+/// alike comes to 2 or 3.
+double contrast(const Clip& clip) {
+    constexpr double window = 10;
+    double loudest = -100;
+    double quietest = 0;
+    for (double at = 0; at + window <= clip.seconds(); ++at) {
+        const double lufs = loudness(clip.slice(at, window));
+        loudest = std::max(loudest, lufs);
+        quietest = std::min(quietest, lufs);
+    }
+    return loudest - quietest;
+}
+
 class Music : public testing::TestWithParam<Piece> {};
 
 TEST_P(Music, BothRecordingsAreFitToPlay) {
@@ -62,16 +77,26 @@ TEST_P(Music, BothRecordingsAreFitToPlay) {
     }
 
     for (const Clip* clip : {&original, &restored}) {
-        SCOPED_TRACE(clip == &original ? "original" : "restored");
+        const std::string take = clip == &original ? "_Original" : "_Restored";
+        SCOPED_TRACE(take);
         const auto samples = clip->channel(0);
-        EXPECT_NEAR(loudness(*clip), -16, 1);
+        if (piece.twin.empty()) {
+            EXPECT_NEAR(loudness(*clip), -16, 1);
+        } else {
+            // Heard through the floor, well under the room where the record plays.
+            const double under = loudness(load(piece.twin + take)) - loudness(*clip);
+            EXPECT_GE(under, 6);
+            EXPECT_LE(under, 12);
+        }
         EXPECT_LT(toDecibels(clip->peak()), -1);
         EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / clip->frames(), 0, 0.001);
         EXPECT_GT(toDecibels(clip->slice(0, 0.05).peak()), -30) << "a silent lead-in";
         const double ending = toDecibels(clip->slice(clip->seconds() - 0.02, 0.02).peak());
         if (piece.loops) {
             expectSmoothJoin(samples);
+            EXPECT_LT(burstAtJoin(*clip), audibleBurst) << "a click at the join";
             EXPECT_GT(ending, -50) << "a gap at the join";
+            EXPECT_GT(contrast(*clip), 5.5) << "no quiet verse, nor a full return";
         } else {
             EXPECT_LT(ending, -60) << "cut off";
         }

@@ -36,5 +36,26 @@ TEST(Score, RefusesSlipsOfThePen) {
     EXPECT_THROW(score.add({{flute, melody("c5:8")}, {flute, melody("e5:8 | e5:8")}}), std::invalid_argument);
 }
 
+TEST(Score, EasesFromEachSectionsLevelIntoTheNextOverTheBarBeforeIt) {
+    // At 120 beats a minute, each two-bar section lasts 4 s, and its last bar 2 s.
+    Score score({.beatsPerMinute = 120});
+    const Player flute = band::lead(band::flute);
+    score.add({{flute, melody("c5:8 | c5:8")}}, -4);
+    score.add({{flute, melody("c5:8 | c5:8")}}, 2);
+    for (const bool looping : {true, false}) {
+        SCOPED_TRACE(looping ? "a loop" : "played once");
+        EXPECT_DOUBLE_EQ(score.levelAt(0, looping), -4);
+        EXPECT_DOUBLE_EQ(score.levelAt(1.9, looping), -4);
+        EXPECT_NEAR(score.levelAt(3, looping), -1, 1e-9) << "halfway there";
+        EXPECT_DOUBLE_EQ(score.levelAt(4, looping), 2);
+        EXPECT_DOUBLE_EQ(score.levelAt(5.9, looping), 2);
+    }
+    // A loop comes round to its first section's level; a cue ends where it is.
+    EXPECT_NEAR(score.levelAt(7, true), -1, 1e-9);
+    EXPECT_DOUBLE_EQ(score.levelAt(9, true), -4);
+    EXPECT_DOUBLE_EQ(score.levelAt(7, false), 2);
+    EXPECT_DOUBLE_EQ(score.levelAt(9, false), 2);
+}
+
 }  // namespace
 }  // namespace art

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/audio/mastering.hpp"
 #include "kit/audio/sound_file.hpp"
+#include "loop_seam.hpp"
+#include "spectrogram.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace art {
@@ -96,11 +101,16 @@ TEST(Sounds, StartAtOnceAndKeepToTheirLevels) {
     EXPECT_GT(count, 0);
 }
 
+const std::string ambiences[] = {
+    "Ambience-Ext_Moon",  "Ambience-Int_Dog_Cave-LightOff", "Ambience-Int_Dog_Cave-LightOn", "Ambience-Int_House",
+    "Ambience-Main_Menu", "Int_1902_Cavern-Ambience",       "Int_House-Outside_Ambience"};
+
 TEST(Sounds, LoopsJoinWithoutAClick) {
-    for (const char* name :
-         {"Ambience-Ext_Moon", "Ambience-Int_Dog_Cave-LightOff", "Ambience-Int_Dog_Cave-LightOn", "Ambience-Int_House",
-          "Ambience-Main_Menu", "Int_1902_Cavern-Ambience", "Int_House-Outside_Ambience", "P-Footsteps-Hard",
-          "Globe-Spin", "GiantCrat_Walk", "Gear-Rotate", "Int_Party_Tree-Remote_Beep"}) {
+    std::vector<std::string> loops(std::begin(ambiences), std::end(ambiences));
+    // These keep a beat, which may fall on the join.
+    loops.insert(loops.end(),
+                 {"P-Footsteps-Hard", "Globe-Spin", "GiantCrat_Walk", "Gear-Rotate", "Int_Party_Tree-Remote_Beep"});
+    for (const std::string& name : loops) {
         const Clip clip = baked(name);
         for (int side = 0; side < clip.channels(); ++side) {
             // The step across the join is no steeper than those that lead up to it.
@@ -111,6 +121,30 @@ TEST(Sounds, LoopsJoinWithoutAClick) {
             }
             EXPECT_LE(std::abs(clip.channel(side).front() - ending.back()), steepest) << name;
         }
+    }
+}
+
+TEST(Sounds, AmbiencesHaveNoBurstAtTheirJoin) {
+    for (const std::string& name : ambiences) EXPECT_LT(burstAtJoin(baked(name)), audibleBurst) << name;
+}
+
+TEST(Sounds, APlayerCanTellEachPairApart) {
+    // A gesture and its reverse, or two things heard in the same scene.
+    constexpr double tooAlike = 0.85;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Dresser-Open", "Dresser-Close"},
+        {"Dresser-Drawer-Out_1", "Dresser-Drawer-In_1"},
+        {"Dresser-Drawer-Out_2", "Dresser-Drawer-In_2"},
+        {"Dresser-Drawer-Out_3", "Dresser-Drawer-In_3"},
+        {"Elevator-Doors_Open", "Elevator-Doors_Close"},
+        {"Boot_Drop", "GiantCrat_Walk"},
+        {"Boot_Drop", "GiantCrat_SitDown"},
+        {"BowTie-Fold", "Uninvite_Flip"},
+        {"Ambience-Int_Dog_Cave-LightOff", "Ambience-Int_Dog_Cave-LightOn"},
+        {"Ambience-Ext_Moon", "Ambience-Int_Dog_Cave-LightOn"},
+    };
+    for (const auto& [one, other] : pairs) {
+        EXPECT_LT(spectralLikeness(baked(one), baked(other)), tooAlike) << one << " and " << other;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kit/score/phrase.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -18,6 +19,12 @@ Phrase Phrase::doubled(int semitones) const {
 
 Phrase Phrase::louder(double factor) const {
     return swelling(factor, factor);
+}
+
+Phrase Phrase::capped(double force) const {
+    Phrase result = *this;
+    for (Note& note : result.notes) note.force = std::min(note.force, force);
+    return result;
 }
 
 Phrase Phrase::swelling(double from, double to) const {

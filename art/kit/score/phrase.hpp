@@ -22,6 +22,8 @@ struct Phrase {
     /// With every note also played that many semitones away.
     [[nodiscard]] Phrase doubled(int semitones) const;
     [[nodiscard]] Phrase louder(double factor) const;
+    /// With no note played harder than `force`: its accents smoothed away, for an instrument whose top would shriek.
+    [[nodiscard]] Phrase capped(double force) const;
     /// Growing steadily from the one share of its force to the other.
     [[nodiscard]] Phrase swelling(double from, double to) const;
     /// The notes that start in that span of beats.

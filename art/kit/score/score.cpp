@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -28,8 +29,9 @@ void checkPlayable(const Part& part, double sectionBeats) {
 
 }  // namespace
 
-void Score::add(const std::vector<Part>& section) {
+void Score::add(const std::vector<Part>& section, double decibels) {
     const double beats = section.at(0).phrase.beats;
+    sections_.push_back({nextBeat_, decibels});
     for (const Part& part : section) {
         checkPlayable(part, beats);
         Phrase& whole = phraseOf(part.player);
@@ -46,6 +48,23 @@ double Score::secondsAt(double beat) const {
     const double radiansPerBeat = 2 * std::numbers::pi / (barsPerBreath * feel_.beatsPerBar);
     const double breathed = swung + feel_.rubato * std::sin(swung * radiansPerBeat) / radiansPerBeat;
     return breathed * secondsPerMinute / feel_.beatsPerMinute;
+}
+
+double Score::levelAt(double seconds, bool looping) const {
+    if (sections_.empty()) return 0;
+    const double first = sections_.front().decibels;
+    if (seconds >= this->seconds()) return looping ? first : sections_.back().decibels;
+    const auto next =
+        std::ranges::find_if(sections_, [&](const Section& section) { return secondsAt(section.beat) > seconds; });
+    const double now = std::prev(next)->decibels;
+    const bool inLast = next == sections_.end();
+    const double nextBeat = inLast ? nextBeat_ : next->beat;
+    const double coming = inLast ? (looping ? first : now) : next->decibels;
+    const double easeFrom = secondsAt(std::max(0.0, nextBeat - feel_.beatsPerBar));
+    const double easeTo = secondsAt(nextBeat);
+    if (seconds < easeFrom) return now;
+    const double share = (seconds - easeFrom) / (easeTo - easeFrom);
+    return std::lerp(now, coming, (1 - std::cos(std::numbers::pi * share)) / 2);
 }
 
 Phrase& Score::phraseOf(const Player& player) {
