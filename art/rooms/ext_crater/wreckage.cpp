@@ -95,8 +95,9 @@ void drawFarWreckage(Canvas& c) {
 void drawNearWreckage(Canvas& c) {
     sooty(c, {{1076, 626}, -3, .85}, [&] { drawBurstArmchair(c); });
     c.at({1164, 622}, 4, .95, [&] { drawStandardLamp(c); });
-    drawTurf(c, {846, 620}, 96, 14);
-    c.at({848, 610}, 10, .9, [&] { house::drawGnome(c, true); });
+    // Down in front, where Pindrel passes over it: further back, its helmet would ring his head.
+    drawTurf(c, {826, 716}, 96, 14);
+    c.at({828, 706}, 10, .9, [&] { house::drawGnome(c, true); });
     drawTurf(c, {196, 630}, 110, -12);
     for (int k = 0; k < 3; ++k)
         sooty(c, {{166 + 28 * k, 630 - 6 * k}, -34. + 11 * k, .85}, [&] { house::drawPicket(c); });
