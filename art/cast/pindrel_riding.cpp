@@ -80,9 +80,10 @@ std::vector<Ride> mounting() {
     tucked.nearHind = {{-52, -14}, 60};
     tucked.farHind = {{-40, -16}, 50};
     tucked.tail = 24;
-    return {beside(mix(Pose{}, crouching(), .3), .35, .2),
-            beside(mix(Pose{}, crouching(), .8), 1.08, .8),
-            beside(crouching(), 1),
+    // The boot grows from the size of its icon over three drawings, so that it never jumps to its full size.
+    return {beside(mix(Pose{}, crouching(), .3), .3, .2),
+            beside(mix(Pose{}, crouching(), .6), .66, .5),
+            beside(crouching(), 1.06, .8),
             beside(shifted(leaping(), {52, -62}), 1),
             beside(shifted(tucked, {134, -106}), 1),
             withEarsUp(loaded(.2)),

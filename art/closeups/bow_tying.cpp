@@ -56,7 +56,8 @@ FoldedPaper paperAfter(int folds) {
 void drawWing(Canvas& c) {
     const Shape wing = path(
         "M 0 -30 C 70 -90 150 -150 210 -140 C 250 -80 220 -30 220 0 C 220 30 250 80 210 140 C 150 150 70 90 0 30 Z");
-    c.piece(wing.stretched(1.09, .9).rotated(5), lilac, {.shade = slate, .lift = 6});
+    // The same paper as the folds: its pale back shows behind the loop, and it is no thicker than before.
+    c.cut(wing.stretched(1.09, .9).rotated(5), FoldedPaper::underside, 5);
     c.cut(wing, snow, 5);
     c.within(wing, [&] {
         // The print is gathered towards the knot.
@@ -67,8 +68,8 @@ void drawWing(Canvas& c) {
             c.line(pleat, slate, 3, .7);
         }
     });
-    c.spray(wing, slate, {110, 0}, {10, 0}, .5);
-    c.rim(wing, lavender, 16, .5);
+    c.spray(wing, slate, {110, 0}, {10, 0}, .3);
+    c.stroke(wing, slate, 1.2, .55);
 }
 
 /// Before it is `tight` (at 1) it is flatter, and the red end still sticks out.

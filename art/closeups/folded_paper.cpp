@@ -13,7 +13,6 @@ namespace {
 constexpr double halfWidth = 54;
 constexpr double sheetLength = 108;
 constexpr double dogEar = 46;
-constexpr Colour underside = 0xeadfe6;
 
 double slantOf(Point crease, double heading) {
     const Point own = crease.rotated(-heading);

@@ -8,6 +8,8 @@ namespace art {
 class FoldedPaper {
 public:
     enum class End { Red, White };
+    /// The back of the paper, which is paler than its printed face.
+    static constexpr Colour underside = 0xeadfe6;
 
     /// Turns over the part of the strip that ends in `end`.
     struct Fold {

@@ -83,7 +83,9 @@ Shot touchdown(const Valley& valley, const Canvas& aloft) {
         fleeing.shift.y = -26 * pulse(t, 1.25, 1.7);
         fleeing.spin = 70 * progress(t, 1.25, 1.7);
 
-        const View view = keyed<View>(t, {{0, {{750, 385}, .76}}, {bump, {{770, 440}, .86}}});
+        // Wide enough for the tugs above the roof to be on a wide screen too, by the time the game cuts away, and no
+        // wider than the valley.
+        const View view = keyed<View>(t, {{0, {{750, 320}, .69}}, {bump, {{760, 352}, .73}}});
         const Camera camera(c, view.moved(tremor(t, bump, .5, 10)), Valley::home);
         valley.shoot(camera);
         camera.shoot([&] {

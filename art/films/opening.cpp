@@ -124,11 +124,15 @@ Shot theHeist(const Street& set) {
                               street::plot.scale,
                               false,
                               {1 - spring / 2, 1 + spring}};
+        // Wide enough to keep the tugs in the rows that a wide screen shows, and it looks up after them as they
+        // lift, until they have left it.
         const View view = keyed<View>(t, {{0, {{440, 250}, 1.3}},
                                           {2.5, {{470, 262}, 1.36}},
-                                          {3.3, {{490, 366}, .84}},
-                                          {uprooted, {{490, 366}, .84}},
-                                          {6, {{490, 366}, .84}}});
+                                          {3.3, {{490, 330}, .8}},
+                                          {uprooted, {{490, 330}, .8}},
+                                          {uprooted + .6, {{490, 236}, .75}, ease::out},
+                                          {5.6, {{490, 150}, .7}},
+                                          {6, {{490, 120}, .7}}});
 
         set.shoot(Camera(c, view.moved(tremor(t, uprooted, .7, 12)), Street::home), [&] {
             if (flight > 0) Street::drawHole(c, flight);

@@ -22,6 +22,8 @@ namespace {
 namespace hall = lecture_hall;
 
 using Slide = void (*)(Canvas&, double);
+/// A slide's time by which it has finished what it does.
+constexpr double longAfter = 4;
 
 constexpr View wholeHall{hall::area.centre()};
 constexpr Rect speakersCorner{660, 490, 364, 278};
@@ -106,7 +108,6 @@ Shot fullHouse(const Hall& set) {
 
 /// A close view of the lecturer beside a slide. He is drawn by `act`.
 Shot lecturer(const Hall& set, Slide slide, double seconds, void (*act)(Canvas&, double), std::vector<Cue> cues) {
-    static constexpr double longAfter = 4;
     const auto draw = [&set, slide, act](Canvas& c, double t) {
         Camera(c, {{847, 635}, 2.9}).shoot([&] {
             c.stamp(set.corner);
@@ -171,8 +172,9 @@ struct Tap {
     Point at;  ///< On the slide.
 };
 
-/// A slide is pushed in, and the pointer raps on the places that matter.
-Shot showing(const Hall& set, Slide slide, double seconds, const std::vector<Tap>& taps, std::vector<Cue> cues) {
+/// A slide pushes the one before it off the screen, and the pointer raps on the places that matter.
+Shot showing(const Hall& set, Slide before, Slide slide, double seconds, const std::vector<Tap>& taps,
+             std::vector<Cue> cues) {
     constexpr Point resting{560, 330};
     std::vector<Key<Point>> tip{{0, resting}};
     cues.push_back({0, faint, slideChange()});
@@ -183,14 +185,17 @@ Shot showing(const Hall& set, Slide slide, double seconds, const std::vector<Tap
     }
     tip.push_back({tip.back().time + 1, resting, ease::in});
 
-    const auto draw = [&set, slide, tip](Canvas& c, double t) {
+    const auto draw = [&set, before, slide, tip](Canvas& c, double t) {
         const Point corner = hall::slideArea.topLeft();
+        const Point push{keyed(t, {{0, hall::slideArea.width}, {.2, 0, ease::out}}), 0};
         Camera(c, {hall::slideArea.centre(), set.framing.slideZoom}).shoot([&] {
             c.stamp(set.room);
             c.stamp(set.galleries);
             c.within(box(hall::slideArea), [&] {
                 c.faded(.92, [&] {
-                    c.at({corner + Point{keyed(t, {{0, 300}, {.2, 0, ease::out}}), 0}}, [&] { slide(c, t); });
+                    if (push.x > 0)
+                        c.at({corner + push - Point{hall::slideArea.width, 0}}, [&] { before(c, longAfter); });
+                    c.at({corner + push}, [&] { slide(c, t); });
                 });
             });
             const Point point = corner + keyed<Point>(t, tip);
@@ -206,7 +211,8 @@ Shot theWeek(const Hall& set) {
     std::vector<Tap> taps;
     for (int day = 1; day < 7; ++day)
         taps.push_back({slides::dayLength * (day + 1), slides::dayPlace(day) + Point{34, 44}});
-    return showing(set, slides::drawWeek, 4, taps, {{2.5, soft, sfx::pop(480)}, {2.9, soft, sfx::chatter(.7, 640)}});
+    return showing(set, slides::drawGrievance, slides::drawWeek, 4, taps,
+                   {{2.5, soft, sfx::pop(480)}, {2.9, soft, sfx::chatter(.7, 640)}});
 }
 
 /// The cheering dies down to the very picture with which the game takes over.
@@ -238,30 +244,30 @@ Film lecture(const Hall& set, const Audience& audience) {
                 fullHouse(set),
                 lecturer(set, slides::drawTitle, 1.5, callForOrder,
                          {{.25, clear, raps}, {.95, soft, yelp("em", .25, 480, 400)}}),
-                showing(set, slides::drawGrievance, 4, {{2.5, {196, 250}}, {3, {196, 250}}},
+                showing(set, slides::drawTitle, slides::drawGrievance, 4, {{2.5, {196, 250}}, {3, {196, 250}}},
                         {{.4, soft, sfx::chatter(.9, 560)}, {2.15, clear, woof(270)}, {2.7, soft, woof(290)}}),
                 audience.react(Mood::Outraged, 1.5),
                 theWeek(set),
                 lecturer(set, slides::drawWeek, 2, weep,
                          {{0, soft, synth::fluttered(yelp("ua", .95, 760, 520), 4, .8)},
                           {1.62, soft, yelp("ua", .4, 800, 620)}}),
-                showing(set, slides::drawOrigin, 4, {{.8, {370, 58}}},
+                showing(set, slides::drawWeek, slides::drawOrigin, 4, {{.8, {370, 58}}},
                         {{.9, soft, sfx::chatter(.6, 480)},
                          {barkTime, clear, woof(210)},
                          {barkTime + .15, soft, yelp("ii", .25, 1000, 1400)}}),
-                showing(set, slides::drawBathNight, 1.5, {},
+                showing(set, slides::drawOrigin, slides::drawBathNight, 1.5, {},
                         {{.6, soft, sfx::squeak(swell(.05, .15), glide(1100, 1600, .2))}}),
                 audience.react(Mood::Tickled, 1),
                 lecturer(set, slides::drawBathNight, 1.5, panic,
                          {{.6, clear, yelp("ai", .3, 700, 1200)}, {1.1, soft, sfx::chatter(.5, 760)}}),
-                showing(set, slides::drawInvention, 3.5, {{.6, {140, 170}}, {1.1, {136, 290}}},
+                showing(set, slides::drawBathNight, slides::drawInvention, 3.5, {{.6, {140, 170}}, {1.1, {136, 290}}},
                         {{.5, soft, sfx::chime(sfx::note::a6, .5)},
                          {1, soft, sfx::ratchet(swell(.05, .5), 8, 1500)},
                          {2, soft, sfx::sparkle(swell(.1, .9), 16)}}),
                 audience.react(Mood::Awed, 1),
-                showing(set, slides::drawPlan, 3.5, {{.5, {420, 318}}, {1.5, {112, 318}}},
+                showing(set, slides::drawInvention, slides::drawPlan, 3.5, {{.5, {420, 318}}, {1.5, {112, 318}}},
                         {{.4, faint, sfx::ratchet(swell(.6, .7), 18, 1100)}, {barkTime, clear, woof(520)}}),
-                showing(set, [](Canvas& c, double) { slides::drawEighth(c); }, 2, {{.8, {330, 196}}},
+                showing(set, slides::drawPlan, [](Canvas& c, double) { slides::drawEighth(c); }, 2, {{.8, {330, 196}}},
                         {{1, clear, applause(3.6)}}),
                 ovation(set),
             }};

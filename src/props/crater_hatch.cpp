@@ -13,6 +13,9 @@ constexpr double hubRadius = 290;
 constexpr double degreesPerMove = 0.25;
 constexpr double dialPitch = 54;
 constexpr Ms lampTime = 50ms;
+/// Once unlocked, the lid swings open on its hinge at the left, edge on at the end, and the room shows behind it.
+constexpr Ms lidSwing = 1200ms;
+constexpr double lidEdgeOn = 0.02;
 
 std::string picture(const std::string& name) {
     return "images/overlays/hatch/Hatch_" + name;
@@ -124,6 +127,7 @@ Script CraterHatch::open() {
     co_await game.veskTimer(250ms);
     crater_.hatchOpen = true;
     onOpened_();
+    content.to({.xScale = lidEdgeOn}, lidSwing, Ease::InQuad);
     co_await game.audio.replace(sfxChannelFive, "audio/sfx/Int_Crater-Hatch_Open.wav");
     hide();
 }

@@ -12,7 +12,10 @@ Panel::Panel(Game& shared, CloseIcon closeIcon) : Group(shared.engine.context), 
     };
     addHotspot({0, 0, fullStage.width, fullStage.height}).toBack();
     game.onDrag(*this, swipe, isReady);
-    add<CloseControl>(game, closeIcon, close, isReady);
+    auto& closeControl = add<CloseControl>(game, closeIcon, close, isReady);
+    // The inventory's panel is translucent, and a cross showing through it would sit on its first item.
+    closeControl.eachFrame(
+        [this, &closeControl] { closeControl.isVisible = game.currentOverlay() != SceneId::Inventory; });
 }
 
 Script Panel::show() {

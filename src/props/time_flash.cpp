@@ -2,10 +2,18 @@
 
 namespace pindrel {
 
+namespace {
+
+/// The glare bleaches what lies beneath rather than hiding it, so the scene is still there at the peak of the flash.
+constexpr double glareOpacity = 0.6;
+
+}  // namespace
+
 TimeFlash::TimeFlash(VeskEngine& game, std::string_view picture, Group& screen, Colour glare)
     : Image(game.engine.context, picture, {594, 594}),
       fullScreen_(hidden(screen.addRect({0, 0, game.stageWidth, game.stageHeight}, glare))) {
     alpha = 0;
+    fullScreen_.alpha = glareOpacity;
 }
 
 Wait TimeFlash::flash() {

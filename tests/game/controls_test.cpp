@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/playing.hpp"
 
 namespace {
@@ -101,6 +103,33 @@ TEST(Keys, EscapeAsksBeforeItQuitsAndSaves) {
                     expect hasExited true
                     continue
                     expect inventory ["Astronaut TP"])");
+}
+
+/// How many times a picture is drawn on the screen as it stands.
+long timesDrawn(const Playing& playing, std::string_view file) {
+    const auto picture = playing.game().engine.context.picture(file);
+    return std::ranges::count_if(playing.game().engine.drawList(), [&](const auto& item) {
+        const auto* quad = std::get_if<engine::Quad>(&item);
+        const auto* image = quad ? std::get_if<engine::fill::Image>(&quad->fill) : nullptr;
+        return image && image->picture == picture;
+    });
+}
+
+TEST(CloseUps, HideTheirCrossWhileTheInventoryIsOpenOverThem) {
+    Playing playing;
+    GameState save{.currRoom = SceneId::ExtPartyTree, .currInventory = {Item::DogTag}};
+    save.roomState.extPartyTree.vizeruvoridArrived = true;
+    playing.startFrom(save);
+    playing.play(R"(approach 1690
+                    tap room 1690 640
+                    until fullScreenOverlay true
+                    settle)");
+    constexpr std::string_view cross = "images/UI/Close_Gray.png";
+    EXPECT_EQ(timesDrawn(playing, cross), 1);
+    playing.play("key tab \n settle");
+    EXPECT_EQ(timesDrawn(playing, cross), 0);
+    playing.play("key tab \n settle");
+    EXPECT_EQ(timesDrawn(playing, cross), 1);
 }
 
 TEST(TouchScreens, HaveNoCursorAndNoKeys) {

@@ -1,5 +1,6 @@
 #include "rooms/ext_crater/wreckage.hpp"
 
+#include "cast/capsule.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
 #include "rooms/moon/garden.hpp"
@@ -79,10 +80,20 @@ void drawOrbitingThings(Canvas& c) {
     }
 }
 
+/// A guest's capsule that the blast threw back over the crater, sinking on its parachute towards the woods, where
+/// it will be found in a tree. Its wake comes from the party's side.
+void drawCapsuleAdrift(Canvas& c) {
+    constexpr Point foot{800, 352};
+    c.haze(strip(path("M 1480 30 C 1260 40 1020 110 850 214"), 12, 2), lavender, 5, .45);
+    c.dashes(path("M 764 372 Q 560 396 300 446"), lavender, 3, 9, 13, .55);
+    sooty(c, {foot, -16, .45}, [&] { drawCapsule(c, {.legs = 0, .parachute = 1}); });
+}
+
 }  // namespace
 
 void drawFarWreckage(Canvas& c) {
     drawOrbitingThings(c);
+    drawCapsuleAdrift(c);
     plant(c, {912, 566}, 74, {{896, 606}, 15, .66}, [&] { drawBurntDoor(c); });
     plant(c, {142, 562}, 50, {{150, 570}, -17, .8}, [&] { house::drawChimney(c); });
     plant(c, {1226, 556}, 30, {{1244, 506}, -64, .6}, [&] { drawRoofScrap(c); });
@@ -95,8 +106,9 @@ void drawFarWreckage(Canvas& c) {
 void drawNearWreckage(Canvas& c) {
     sooty(c, {{1076, 626}, -3, .85}, [&] { drawBurstArmchair(c); });
     c.at({1164, 622}, 4, .95, [&] { drawStandardLamp(c); });
-    drawTurf(c, {846, 620}, 96, 14);
-    c.at({848, 610}, 10, .9, [&] { house::drawGnome(c, true); });
+    // Down in front, where Pindrel passes over it: further back, its helmet would ring his head.
+    drawTurf(c, {826, 716}, 96, 14);
+    c.at({828, 706}, 10, .9, [&] { house::drawGnome(c, true); });
     drawTurf(c, {196, 630}, 110, -12);
     for (int k = 0; k < 3; ++k)
         sooty(c, {{166 + 28 * k, 630 - 6 * k}, -34. + 11 * k, .85}, [&] { house::drawPicket(c); });

@@ -143,6 +143,16 @@ void drawWayUp(Canvas& c) {
         });
 }
 
+/// The dial rolls off to the left end of this ledge, out of the ground's view: the teeth of its rim leave a track
+/// up the slope, and a stage hand's sign on the way says where such things end up.
+void drawDialsWay(Canvas& c) {
+    c.dashes(path("M 1090 1331 C 900 1322 700 1290 420 1266"), grey(.22), 3, 4, 6, .75);
+    constexpr Point signFoot{690, 1318};
+    wood(c, box(signFoot.x - 2.5, signFoot.y - 40, 5, 42), grey(.25));
+    drawTitleCard(c, {signFoot + Point{0, -58}, 2, .5}, "LOST PROPERTY");
+    c.at({signFoot + Point{-30, -30}, 0, 1, true}, [&] { c.cut(arrow(40, 9, 20), grey(.06)); });
+}
+
 void drawTopLedge(Canvas& c) {
     drawPillar(c, {150, 1240}, 240, 100);
     drawPillar(c, {1010, 1310}, 150, 54);
@@ -168,6 +178,7 @@ void drawMiddleLedge(Canvas& c) {
     for (const Point root : {Point{620, 1284}, {2120, 1312}}) drawFern(c, root, 60, .42);
     for (const Point root : {Point{90, 1216}, {1850, 1312}}) c.at(root, 0, .8, [&] { drawLampCaps(c); });
     drawLedge(c, middlePath(), 4);
+    drawDialsWay(c);
     backlit(c, [&] { c.at({920, 1305}, 3, .8, [&] { drawSnail(c); }); });
     drawSeedbed(c, {1250, 1330}, 26, -54);
     drawSeedbed(c, {1646, 1334}, 52, 122);

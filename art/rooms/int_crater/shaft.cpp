@@ -250,10 +250,13 @@ void drawFloor(Canvas& c) {
     drawPlain(c, {-20, backOfFloor, 1070, 180}, {0x40619e, 0x2c4884, navy}, 9);
     c.spray(box(-20, backOfFloor - 14, 1070, 200), abyss, {330, 0}, {-20, 0}, .7);
     c.faded(.55, [&] { c.haze(oval({600, 1436}, 230, 42), ice, 14, .85); });
+    // Right under the paraboot as it touches down, in the moonbeam.
+    constexpr Point target{586, 1446};
     for (const double radius : {30, 74, 118})
-        c.stroke(oval({370, 1478}, radius, radius * .22), radius == 74 ? ice : coral, 6, .6);
-    c.flat(lettering("LAND HERE", {}, {.size = 20, .face = Face::Black}).stretched(1.2, .6).moved({580, 1494}), ice,
-           .6);
+        c.stroke(oval(target, radius, radius * .22), radius == 74 ? ice : coral, 6, .6);
+    c.flat(
+        lettering("LAND HERE", {}, {.size = 20, .face = Face::Black}).stretched(1.2, .6).moved(target + Point{0, 50}),
+        ice, .6);
 
     c.glow({840, 1436}, 150, 40, gold, .45);
     c.piece(polygon({{742, 1420}, {850, 1420}, {858, 1452}, {730, 1452}}), clay);

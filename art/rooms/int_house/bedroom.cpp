@@ -178,7 +178,7 @@ void drawNightstand(Canvas& c) {
         wood(c, path("M 46 -80 L 66 -80 C 76 -50 54 -30 66 0 L 56 0 C 44 -30 58 -56 46 -80 Z"), clay, {.turn = 90});
     });
     wood(c, box(-54, -34, 108, 7), clay);
-    c.at({0, -34}, 0, .9, [&] { drawBookPile(c, {"LET THEM LIE", "TALL TAILS"}); });
+    c.at({0, -34}, 0, .82, [&] { drawBookPile(c, {"LET THEM LIE", "TALL TAILS"}); });  // under the top
     wood(c, path("M -68 -114 H 68 L 66 -76 Q 30 -82 0 -72 Q -30 -82 -66 -76 Z"), oak);
     c.stroke(box(-48, -106, 96, 22, 4), walnut, 1.6);
     rivet(c, {0, -95}, 4.5, bronze);

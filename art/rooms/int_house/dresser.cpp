@@ -92,8 +92,9 @@ Colour drawerColour(int drawer) {
 
 void drawDresser(Canvas& c) {
     drawCarcass(c);
-    c.at({690, 451}, 0, 1, [&] { drawBookPile(c, {"ATLAS OF SMELLS", "DEEPER HOLES", "WALKS"}); });
-    c.at({696, 385}, 0, 1, [&] { motif::drawBall(c, 15); });
+    constexpr Point pile{690, 451};
+    c.at(pile, 0, 1, [&] { drawBookPile(c, {"ATLAS OF SMELLS", "DEEPER HOLES", "WALKS"}); });
+    c.at(pile + Point{6, -3 * bookThickness - 15}, 0, 1, [&] { motif::drawBall(c, 15); });
     put(c, drawGlobeStand, globeFrame.centre());
 }
 

@@ -111,9 +111,10 @@ void drawBookPile(Canvas& c, std::initializer_list<const char*> titles) {
     Dice dice(titles.size());
     int level = 0;
     for (const char* title : titles) {
-        const Point middle{dice.spread(6), -8.5 - 17 * level};
-        c.piece(box(Rect::around(middle, 104 - 7 * level, 17), 3), bindings[level == 2 ? 3 : level]);
-        c.flat(lettering(title, middle, {.size = 10, .fit = 84. - 7 * level}), butter);
+        const Point middle{dice.spread(6), -bookThickness * (level + .5)};
+        const double width = 132 - 8 * level;
+        c.piece(box(Rect::around(middle, width, bookThickness), 3), bindings[level == 2 ? 3 : level]);
+        c.flat(lettering(title, middle + Point{0, 1}, {.size = 14, .face = Face::Bold, .fit = width - 16}), butter);
         ++level;
     }
 }

@@ -30,7 +30,8 @@ void drawLampshade(Canvas& c, Colour trim);
 void drawSconce(Canvas& c);
 /// Books that stand on the bottom of `row`.
 void drawBooks(Canvas& c, Rect row, int seed);
-/// Books that lie on one another, from (0, 0) upwards, and are 17 thick.
+/// Books that lie on one another, from (0, 0) upwards, each this thick, so that their titles can be read.
+constexpr double bookThickness = 23;
 void drawBookPile(Canvas& c, std::initializer_list<const char*> titles);
 void drawShelf(Canvas& c, Point left, double width);
 /// A braided rug, in rings from the outside in.

@@ -5,6 +5,7 @@
 #include "kit/paint/paint.hpp"
 #include "rooms/int_house/furnishings.hpp"
 #include "rooms/int_house/shell.hpp"
+#include "rooms/int_house/view.hpp"
 
 namespace art::indoors {
 
@@ -132,6 +133,9 @@ void drawDoorway(Canvas& c) {
         c.stroke(archway(doorway.grown(11)), biscuit, 2.5);
     });
     c.erase(archway(doorway));
+    // The picture behind the door hangs lower than the one behind the window, so the door brings its own hills, level
+    // with the window's: one horizon outside.
+    c.within(archway(doorway), [&] { c.at({doorView.x, hallView.y}, 0, 1, [&] { drawMoonGround(c); }); });
     c.within(archway(doorway), [&] { c.piece(tufted(box(4500, floorY - 16, 460, 40), 9, 8), grass); });
     wood(c, box(doorway.x - 6, floorY - 2, doorway.width + 12, 9), oak);
     c.haze(polygon({{4552, 706}, {4660, 706}, {4640, 770}, {4430, 770}}), lilac, 8, .4);

@@ -29,9 +29,6 @@ namespace {
 constexpr Rect houseArea{5000, 768};
 constexpr std::array stretches{Rect{0, 0, 2048, 768}, Rect{2048, 0, 2048, 768}, Rect{4096, 0, 904, 768}};
 constexpr Rect passageMaskArea{0, 469, 274, 299};
-constexpr Point bedroomView{2338, 0};
-constexpr Point hallView{3872, -93};
-constexpr Point doorView{4502, 100};
 
 std::string asset(const std::string& name) {
     return "images/rooms/int_house/" + name;

@@ -25,19 +25,7 @@ void drawHeavens(Canvas& c) {
 void drawMoonscape(Canvas& c) {
     c.spray(box(-8, 0, 400, 600), coral, {0, 440}, {0, 570}, .65);
     drawEarth(c, {198, 406}, 42);
-    for (const Point peak : {Point{168, 506}, {30, 500}, {270, 488}, {104, 478}, {222, 520}}) {
-        c.piece(torn(rounded({peak, peak + Point{84, 100}, peak + Point{-76, 100}}, 10), 3), slate, {.shade = mauve});
-        c.flat(polygon({peak + Point{0, 5}, peak + Point{80, 100}, peak + Point{14, 100}, peak + Point{-6, 44},
-                        peak + Point{7, 26}}),
-               dusk, .55);
-    }
-    c.piece(ridge({-8, 566, 400, 60}, {22, 70, 8}), lavender);
-    c.piece(ridge({-8, 572, 400, 210}, {8, 160, 1}), dust, {.shade = lavender});
-    for (const Rect crater :
-         {Rect{70, 578, 54, 11}, Rect{150, 594, 84, 18}, Rect{246, 580, 44, 9}, Rect{40, 604, 50, 12}}) {
-        c.piece(oval(crater.centre(), crater.width * .62, crater.height * .72), lilac, {.lift = 1});
-        c.piece(oval(crater.centre(), crater.width / 2, crater.height * .42), dusk, {.shade = slate, .lift = 0});
-    }
+    drawMoonGround(c);
 }
 
 /// Somebody in a top hat is watching the house.
@@ -59,6 +47,22 @@ void drawMoonrise(Canvas& c) {
 }
 
 }  // namespace
+
+void drawMoonGround(Canvas& c) {
+    for (const Point peak : {Point{168, 506}, {30, 500}, {270, 488}, {104, 478}, {222, 520}}) {
+        c.piece(torn(rounded({peak, peak + Point{84, 100}, peak + Point{-76, 100}}, 10), 3), slate, {.shade = mauve});
+        c.flat(polygon({peak + Point{0, 5}, peak + Point{80, 100}, peak + Point{14, 100}, peak + Point{-6, 44},
+                        peak + Point{7, 26}}),
+               dusk, .55);
+    }
+    c.piece(ridge({-8, 566, 400, 60}, {22, 70, 8}), lavender);
+    c.piece(ridge({-8, 572, 400, 210}, {8, 160, 1}), dust, {.shade = lavender});
+    for (const Rect crater :
+         {Rect{70, 578, 54, 11}, Rect{150, 594, 84, 18}, Rect{246, 580, 44, 9}, Rect{40, 604, 50, 12}}) {
+        c.piece(oval(crater.centre(), crater.width * .62, crater.height * .72), lilac, {.lift = 1});
+        c.piece(oval(crater.centre(), crater.width / 2, crater.height * .42), dusk, {.shade = slate, .lift = 0});
+    }
+}
 
 void drawView(Canvas& c) {
     const Shape all = box(viewArea.grown(8));

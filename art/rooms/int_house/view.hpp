@@ -9,4 +9,12 @@ namespace art::indoors {
 constexpr Rect viewArea{904, 768};
 void drawView(Canvas& c);
 
+/// Where the game puts the picture behind each opening.
+constexpr Point bedroomView{2338, 0};
+constexpr Point hallView{3872, -93};
+constexpr Point doorView{4502, 100};
+
+/// The Moon's hills and ground alone, as the picture has them at its left, with no sky.
+void drawMoonGround(Canvas& c);
+
 }  // namespace art::indoors
