@@ -159,36 +159,75 @@ void drawSurroundings(Canvas& c) {
     drawOverhangingLeaves(c);
 }
 
-/// Both gears turn by the same angle, so only with the same number of teeth does each tooth always find a gap. The
-/// big gear's teeth sweep further in that angle, so it is a pin wheel, with studs that drop into round notches in the
-/// small gear, as in a mill. The two pictures only just meet between the axles: the studs reach into the small gear
-/// only by lying off the pictures' axes and carrying the pictures' corners round with them as they turn. With eight
-/// of them there is most room.
-constexpr int teeth = 8;
-constexpr double pitchAngle = 360. / teeth;
+/// Both gears turn by the same angle, in opposite senses, and the small one is the smaller, so no two rims of teeth
+/// could roll on each other. Instead the small gear has four long lobes, out in the corners of its picture where there
+/// is room for them, and the big gear a pocket for each, cut to the path the lobe takes through it as the two turn: a
+/// lobe drops into its pocket as it comes round, and leaves it as the next comes up.
+constexpr int lobes = 4;
+constexpr double lobeAngle = 360. / lobes;
+constexpr double firstLobe = lobeAngle / 2;
 constexpr Rect bigGearPicture = Rect::around({}, 296, 294);
 constexpr Rect smallGearPicture = Rect::around({}, 184, 185);
 
-/// The studs' ends reach 10 units into the small gear's rim and stop 4.5 short of the notches' feet; its teeth reach as
-/// far into the big gear, and stop 5 short of its rim. A notch is as wide as a stud and the way the stud slides along
-/// it while the two turn past each other.
+constexpr Point axleToAxle = smallAxle - bigAxle;
 constexpr double bigRim = 141;
-constexpr double studEnd = 156;
-constexpr double studWidth = 22;
-constexpr double smallRim = 91.5;
-constexpr double notchFoot = 77;
-constexpr double notchWidth = 38;
+/// The small gear's hub clears the big rim by a hair more than a lobe clears its pocket.
+constexpr double hub = 89;
+constexpr double lobeReach = 119;
+constexpr double lobeWidth = 40;
+constexpr double pocketClearance = 2.5;
+constexpr double sweepStep = 1;
 
-/// A round rim with a round-ended bump every `pitchAngle`, the first at `firstAt`, out or in to `reach`, and `width`
-/// across where it leaves the rim.
-Shape toothed(double rim, double reach, double width, double firstAt) {
-    const double halfAngle = std::asin(width / 2 / rim) / radians(1);
-    Shape::Contour edge;
-    for (double angle = 0; angle < 360; angle += .25) {
-        const double off = std::remainder(angle - firstAt, pitchAngle) / halfAngle;
-        edge.push_back(polar(mix(rim, reach, std::sqrt(std::max(0., 1 - off * off))), angle));
+/// How far the small gear reaches along a line from its axle `degrees` round, grown by `margin`: its hub, or a lobe, a
+/// band from the axle with a round end.
+double smallGearReach(double degrees, double margin = 0) {
+    const double round = lobeWidth / 2 + margin;
+    const double toEnd = lobeReach - lobeWidth / 2;
+    double reach = hub + margin;
+    for (int lobe = 0; lobe < lobes; ++lobe) {
+        const double off = radians(std::remainder(degrees - firstLobe - lobeAngle * lobe, 360));
+        if (std::cos(off) <= 0) continue;
+        const double across = toEnd * std::abs(std::sin(off));
+        const double alongLobe = across <= round ? toEnd * std::cos(off) + std::sqrt(round * round - across * across)
+                                                 : round / std::abs(std::sin(off));
+        reach = std::max(reach, alongLobe);
     }
+    return reach;
+}
+
+/// An outline that reaches as far as `reach` says along each line from its centre.
+constexpr double outlineStep = .25;
+constexpr int outlinePoints = static_cast<int>(360 / outlineStep);
+
+std::size_t lineAt(double degrees) {
+    const long line = std::lround(degrees / outlineStep) % outlinePoints;
+    return static_cast<std::size_t>(line < 0 ? line + outlinePoints : line);
+}
+
+Shape radialOutline(const std::function<double(double)>& reach) {
+    Shape::Contour edge;
+    for (int k = 0; k < outlinePoints; ++k) edge.push_back(polar(reach(k * outlineStep), k * outlineStep));
     return polygon(edge).exact();
+}
+
+/// The big gear's reach along each line from its axle, cut short wherever a lobe passes as the two turn together. Seen
+/// from the big gear, the small one goes once round it in a turn, and each lobe comes in at a different place.
+std::vector<double> bigGearReaches() {
+    constexpr double spacing = 1;
+    std::vector<double> reaches(outlinePoints, bigRim);
+    for (double turn = 0; turn < 360; turn += sweepStep) {
+        for (int k = 0; k < outlinePoints; ++k) {
+            const double degrees = k * outlineStep;
+            const Point edge = polar(smallGearReach(degrees, pocketClearance), degrees);
+            // The part of the lobe nearest the big axle is what a pocket's floor must clear, inside or on its edge.
+            for (double along = 0; along <= 1; along += spacing / edge.length()) {
+                const Point seen = (axleToAxle + (edge * along).rotated(-turn)).rotated(-turn);
+                double& reach = reaches[lineAt(seen.angle())];
+                reach = std::min(reach, seen.length());
+            }
+        }
+    }
+    return reaches;
 }
 
 void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
@@ -213,12 +252,9 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 }
 
 void drawBigGear(Canvas& c) {
-    drawGear(c, toothed(bigRim, studEnd, studWidth, pitchAngle / 2), bigRim, gold);
-    // Each stud is the end of an iron pin driven through the rim.
-    for (int stud = 0; stud < teeth; ++stud) {
-        const Point pin = polar(studEnd - studWidth / 2, pitchAngle * (stud + .5));
-        c.piece(circle(pin, studWidth / 2 - 4).exact(), silver, {.shade = iron, .lift = 1});
-    }
+    const std::vector<double> reaches = bigGearReaches();
+    const Shape outline = radialOutline([&](double degrees) { return reaches[lineAt(degrees)]; });
+    drawGear(c, outline, bigRim, gold);
     for (const double from : {-60, 50, 160}) c.flat(arrowAlong(arc({}, 107, from, from + 76), 9), velvet);
     const Shape hand = path("M -7 -30 L -9 -92 L -24 -88 L 0 -142 L 24 -88 L 9 -92 L 7 -30 Z").exact();
     c.stroke(hand, snow, 6);
@@ -226,7 +262,7 @@ void drawBigGear(Canvas& c) {
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, toothed(smallRim, notchFoot, notchWidth, pitchAngle / 2), notchFoot, ginger);
+    drawGear(c, radialOutline([](double degrees) { return smallGearReach(degrees); }), hub, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.
