@@ -12,10 +12,11 @@ struct Stance {
     double lifts;  ///< The first drawing in which it is up again.
 };
 
-// The near fore and far hind come down a drawing after the stride starts, the other pair half a stride after it, each
-// a drawing before it would be on the beat. The walk shows every drawing and the run five in eight, and so both pairs'
-// landings fall within a frame of the footsteps' beat in the walk, and more of the run's do than on the beat. Each pair
-// is up two drawings before the other lands, and the run shows him off the ground twice a stride.
+// The footsteps fall on the first drawing of the stride and on the ninth. The far fore and near hind land on the
+// ninth; the near fore and far hind a drawing after the first. The walk shows every drawing and the run five in eight,
+// and landing there, the walk's paws still come down within a frame of a step, and more of the run's do than would on
+// the beat. All four paws are up for one drawing in the first half of the stride and three in the second, and the run
+// shows him off the ground twice a stride.
 constexpr Stance nearForeStance{1, 7};
 constexpr Stance farForeStance{8, 14};
 
