@@ -3,6 +3,7 @@
 #include "cast/dog_tag.hpp"
 #include "cast/squirrel_head.hpp"
 #include "cast/squirrel_props.hpp"
+#include "closeups/gear_mesh.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/ext_party_tree/lift.hpp"
@@ -159,75 +160,17 @@ void drawSurroundings(Canvas& c) {
     drawOverhangingLeaves(c);
 }
 
-/// Both gears turn by the same angle, in opposite senses, and the small one is the smaller, so no two rims of teeth
-/// could roll on each other. Instead the small gear has four long lobes, out in the corners of its picture where there
-/// is room for them, and the big gear a pocket for each, cut to the path the lobe takes through it as the two turn: a
-/// lobe drops into its pocket as it comes round, and leaves it as the next comes up.
-constexpr int lobes = 4;
-constexpr double lobeAngle = 360. / lobes;
-constexpr double firstLobe = lobeAngle / 2;
 constexpr Rect bigGearPicture = Rect::around({}, 296, 294);
 constexpr Rect smallGearPicture = Rect::around({}, 184, 185);
 
-constexpr Point axleToAxle = smallAxle - bigAxle;
-constexpr double bigRim = 141;
-/// The small gear's hub clears the big rim by a hair more than a lobe clears its pocket.
-constexpr double hub = 89;
-constexpr double lobeReach = 119;
-constexpr double lobeWidth = 40;
-constexpr double pocketClearance = 2.5;
-constexpr double sweepStep = 1;
-
-/// How far the small gear reaches along a line from its axle `degrees` round, grown by `margin`: its hub, or a lobe, a
-/// band from the axle with a round end.
-double smallGearReach(double degrees, double margin = 0) {
-    const double round = lobeWidth / 2 + margin;
-    const double toEnd = lobeReach - lobeWidth / 2;
-    double reach = hub + margin;
-    for (int lobe = 0; lobe < lobes; ++lobe) {
-        const double off = radians(std::remainder(degrees - firstLobe - lobeAngle * lobe, 360));
-        if (std::cos(off) <= 0) continue;
-        const double across = toEnd * std::abs(std::sin(off));
-        const double alongLobe = across <= round ? toEnd * std::cos(off) + std::sqrt(round * round - across * across)
-                                                 : round / std::abs(std::sin(off));
-        reach = std::max(reach, alongLobe);
-    }
-    return reach;
-}
-
 /// An outline that reaches as far as `reach` says along each line from its centre.
-constexpr double outlineStep = .25;
-constexpr int outlinePoints = static_cast<int>(360 / outlineStep);
-
-std::size_t lineAt(double degrees) {
-    const long line = std::lround(degrees / outlineStep) % outlinePoints;
-    return static_cast<std::size_t>(line < 0 ? line + outlinePoints : line);
-}
-
 Shape radialOutline(const std::function<double(double)>& reach) {
     Shape::Contour edge;
-    for (int k = 0; k < outlinePoints; ++k) edge.push_back(polar(reach(k * outlineStep), k * outlineStep));
-    return polygon(edge).exact();
-}
-
-/// The big gear's reach along each line from its axle, cut short wherever a lobe passes as the two turn together. Seen
-/// from the big gear, the small one goes once round it in a turn, and each lobe comes in at a different place.
-std::vector<double> bigGearReaches() {
-    constexpr double spacing = 1;
-    std::vector<double> reaches(outlinePoints, bigRim);
-    for (double turn = 0; turn < 360; turn += sweepStep) {
-        for (int k = 0; k < outlinePoints; ++k) {
-            const double degrees = k * outlineStep;
-            const Point edge = polar(smallGearReach(degrees, pocketClearance), degrees);
-            // The part of the lobe nearest the big axle is what a pocket's floor must clear, inside or on its edge.
-            for (double along = 0; along <= 1; along += spacing / edge.length()) {
-                const Point seen = (axleToAxle + (edge * along).rotated(-turn)).rotated(-turn);
-                double& reach = reaches[lineAt(seen.angle())];
-                reach = std::min(reach, seen.length());
-            }
-        }
+    for (int k = 0; k < gears::outlinePoints; ++k) {
+        const double degrees = k * gears::outlineStep;
+        edge.push_back(polar(reach(degrees), degrees));
     }
-    return reaches;
+    return polygon(edge).exact();
 }
 
 void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
@@ -252,9 +195,9 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 }
 
 void drawBigGear(Canvas& c) {
-    const std::vector<double> reaches = bigGearReaches();
-    const Shape outline = radialOutline([&](double degrees) { return reaches[lineAt(degrees)]; });
-    drawGear(c, outline, bigRim, gold);
+    const gears::Reaches reaches = gears::bigGearReaches(smallAxle - bigAxle);
+    const Shape outline = radialOutline([&](double degrees) { return gears::reachAt(reaches, degrees); });
+    drawGear(c, outline, gears::bigRim, gold);
     for (const double from : {-60, 50, 160}) c.flat(arrowAlong(arc({}, 107, from, from + 76), 9), velvet);
     const Shape hand = path("M -7 -30 L -9 -92 L -24 -88 L 0 -142 L 24 -88 L 9 -92 L 7 -30 Z").exact();
     c.stroke(hand, snow, 6);
@@ -262,7 +205,7 @@ void drawBigGear(Canvas& c) {
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, radialOutline([](double degrees) { return smallGearReach(degrees); }), hub, ginger);
+    drawGear(c, radialOutline([](double degrees) { return gears::smallGearReach(degrees); }), gears::hub, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.
