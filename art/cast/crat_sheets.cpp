@@ -198,6 +198,9 @@ void bakeShuffle(Tray& tray) {
     // Four drawings a stride: a foot up at each end of his sway, and his weight down on both between. What hangs
     // loose (ears, tail, the waving paw) swings a drawing behind the body.
     constexpr int stride = 4;
+    // The game carries him up and to the left at 25 units a second each way; a drawing is shown for two frames.
+    constexpr double drawingSeconds = 2 / 30.;
+    constexpr Point onTheWay = Point{25, 25} * drawingSeconds;
     const auto stepping = [&](int step) {
         const double phase = double(step) / stride;
         const double sway = swing(phase + .25);
@@ -213,7 +216,14 @@ void bakeShuffle(Tray& tray) {
         pose.tail = standing.tail - 14 * late;
         pose.nearArm.elbow += Point{0, 6} * late;
         pose.nearArm.paw += Point{-16, 14} * late;
-        (sway > 0 ? pose.farFoot : pose.nearFoot) += Point{-5, -19} * lift;
+        // A foot is up in one drawing of the four and down in the other three, through which it goes back as far as
+        // he goes on, so that it stays where it stands. The far foot is up in the first, the near one in the third.
+        const auto planted = [&](int upIn) {
+            const int sinceUp = (step - upIn + stride) % stride;
+            return sinceUp == 0 ? Point{-5, -19} : onTheWay * (sinceUp - 2);
+        };
+        pose.farFoot += planted(0);
+        pose.nearFoot += planted(2);
         return pose;
     };
     std::vector<FrameName> names = frameNames("C_Blink", "01");

@@ -95,10 +95,14 @@ Pose rousing(double drawing) {
     return pose;
 }
 
+/// He sets his paws for the trot where he stands, and then trots off, each paw kept where it comes down.
 Pose padding(double drawing) {
-    const double way = progress(drawing, 26, 36);
+    constexpr double stands = 26;
+    constexpr double sets = 28;
+    constexpr double leaves = 36;
+    const double way = progress(drawing, sets, leaves);
     const double phase = (way - 1) * (departure - hollow).x / strideLength;
-    return shifted(mix(Pose{}, trotting(phase), progress(drawing, 26, 28)), mix(hollow, departure, way));
+    return shifted(mix(Pose{}, trotting(phase), progress(drawing, stands, sets)), mix(hollow, departure, way));
 }
 
 }  // namespace

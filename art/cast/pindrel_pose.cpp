@@ -6,13 +6,30 @@ namespace art {
 
 namespace {
 
-/// A paw's round under `x`. While it is down it slides back exactly as fast as he goes forward.
-Paw stepping(double phase, Point home) {
-    constexpr double stance = 6. / 16;
-    constexpr double travel = stance * pindrel::strideLength;
-    const double t = phase - std::floor(phase);
-    if (t <= stance) return {home + Point{travel / 2 - t * pindrel::strideLength, 0}};
-    const double air = progress(t, stance, 1);
+/// When one diagonal pair of paws is down, in sixteenths of a stride, the drawings being a sixteenth apart.
+struct Stance {
+    double lands;
+    double lifts;  ///< The first drawing in which it is up again.
+};
+
+// The footsteps fall on the first drawing of the stride and on the ninth. The far fore and near hind land on the
+// ninth; the near fore and far hind a drawing after the first. The walk shows every drawing and the run five in eight,
+// and landing there, the walk's paws still come down within a frame of a step, and more of the run's do than would on
+// the beat. All four paws are up for one drawing in the first half of the stride and three in the second, and the run
+// shows him off the ground twice a stride.
+constexpr Stance nearForeStance{1, 7};
+constexpr Stance farForeStance{8, 14};
+
+/// A paw's round under `home`. While it is down it slides back exactly as fast as he goes forward at a walk.
+Paw stepping(double phase, Stance stance, Point home) {
+    constexpr double drawings = 16;
+    constexpr double perDrawing = pindrel::strideLength / drawings;
+    const double down = stance.lifts - stance.lands - 1;
+    const double travel = down * perDrawing;
+    const double t = drawings * (phase - std::floor(phase));
+    const double sinceLanding = t - stance.lands + (t < stance.lands ? drawings : 0);
+    if (sinceLanding <= down) return {home + Point{travel / 2 - sinceLanding * perDrawing, 0}};
+    const double air = progress(sinceLanding, down, drawings);
     const double x = keyed(
         air, {{0, -travel / 2}, {.14, -travel / 2 - 6, ease::out}, {.86, travel / 2 + 6}, {1, travel / 2, ease::in}});
     const double tilt = keyed(air, {{0, 0}, {.2, 70, ease::out}, {.5, 50}, {.86, -22}, {1, 0, ease::in}});
@@ -59,10 +76,10 @@ PindrelPose trotting(double phase) {
     pose.perk = -8 + 12 * bounce(.3);
     pose.tail = 8 + 12 * swing(phase);
     pose.tailCurl = -8 + 30 * swing(phase - .2);
-    pose.nearFore = stepping(phase, {13, 0});
-    pose.farFore = stepping(phase + .5, {21, -2});
-    pose.nearHind = stepping(phase + .5, {-54, 0});
-    pose.farHind = stepping(phase, {-46, -2});
+    pose.nearFore = stepping(phase, nearForeStance, {13, 0});
+    pose.farFore = stepping(phase, farForeStance, {21, -2});
+    pose.nearHind = stepping(phase, farForeStance, {-54, 0});
+    pose.farHind = stepping(phase, nearForeStance, {-46, -2});
     return pose;
 }
 

@@ -99,10 +99,13 @@ void drawRide(Canvas& canvas, int index) {
     };
     // He comes on a little from the side: far off, down the tunnel, a penny-farthing seen dead ahead is a thin stroke,
     // and its big wheel is what says what it is. The road bends that way too.
+    // A swerve shows the profile for two frames between two of the turning views, so those lie as near the profile
+    // as they do to coming on, and he does not leap across the saddle and back.
     constexpr double comingOn = -.34;
+    constexpr double turning = (1 - comingOn) / 2;
     constexpr Heading headings[] = {
-        {-1, 0, 0},   {-.55, 3, 40}, {comingOn, 0, 0}, {comingOn, -1.6, 120, -1}, {comingOn, 1.6, 240, 1},
-        {.55, 3, 40}, {1, 0, 0}};
+        {-1, 0, 0},       {-turning, 3, 40}, {comingOn, 0, 0}, {comingOn, -1.6, 120, -1}, {comingOn, 1.6, 240, 1},
+        {turning, 3, 40}, {1, 0, 0}};
     const Heading& heading = headings[index];
     const double side = std::abs(heading.side);
     constexpr Point ground{0, vedazozero::wheelRadius};

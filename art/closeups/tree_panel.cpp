@@ -3,6 +3,7 @@
 #include "cast/dog_tag.hpp"
 #include "cast/squirrel_head.hpp"
 #include "cast/squirrel_props.hpp"
+#include "closeups/gear_mesh.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
 #include "rooms/ext_party_tree/lift.hpp"
@@ -159,34 +160,15 @@ void drawSurroundings(Canvas& c) {
     drawOverhangingLeaves(c);
 }
 
-/// Both gears turn by the same angle, so only with the same number of teeth does each tooth always find a gap. The
-/// big gear's teeth sweep further in that angle, so it is a pin wheel, with studs that drop into round notches in the
-/// small gear, as in a mill. The two pictures only just meet between the axles: the studs reach into the small gear
-/// only by lying off the pictures' axes and carrying the pictures' corners round with them as they turn. With eight
-/// of them there is most room.
-constexpr int teeth = 8;
-constexpr double pitchAngle = 360. / teeth;
 constexpr Rect bigGearPicture = Rect::around({}, 296, 294);
 constexpr Rect smallGearPicture = Rect::around({}, 184, 185);
 
-/// The studs' ends reach 10 units into the small gear's rim and stop 4.5 short of the notches' feet; its teeth reach as
-/// far into the big gear, and stop 5 short of its rim. A notch is as wide as a stud and the way the stud slides along
-/// it while the two turn past each other.
-constexpr double bigRim = 141;
-constexpr double studEnd = 156;
-constexpr double studWidth = 22;
-constexpr double smallRim = 91.5;
-constexpr double notchFoot = 77;
-constexpr double notchWidth = 38;
-
-/// A round rim with a round-ended bump every `pitchAngle`, the first at `firstAt`, out or in to `reach`, and `width`
-/// across where it leaves the rim.
-Shape toothed(double rim, double reach, double width, double firstAt) {
-    const double halfAngle = std::asin(width / 2 / rim) / radians(1);
+/// An outline that reaches as far as `reach` says along each line from its centre.
+Shape radialOutline(const std::function<double(double)>& reach) {
     Shape::Contour edge;
-    for (double angle = 0; angle < 360; angle += .25) {
-        const double off = std::remainder(angle - firstAt, pitchAngle) / halfAngle;
-        edge.push_back(polar(mix(rim, reach, std::sqrt(std::max(0., 1 - off * off))), angle));
+    for (int k = 0; k < gears::outlinePoints; ++k) {
+        const double degrees = k * gears::outlineStep;
+        edge.push_back(polar(reach(degrees), degrees));
     }
     return polygon(edge).exact();
 }
@@ -213,12 +195,9 @@ void drawGear(Canvas& c, const Shape& outline, double body, Colour colour) {
 }
 
 void drawBigGear(Canvas& c) {
-    drawGear(c, toothed(bigRim, studEnd, studWidth, pitchAngle / 2), bigRim, gold);
-    // Each stud is the end of an iron pin driven through the rim.
-    for (int stud = 0; stud < teeth; ++stud) {
-        const Point pin = polar(studEnd - studWidth / 2, pitchAngle * (stud + .5));
-        c.piece(circle(pin, studWidth / 2 - 4).exact(), silver, {.shade = iron, .lift = 1});
-    }
+    const gears::Reaches reaches = gears::bigGearReaches(smallAxle - bigAxle);
+    const Shape outline = radialOutline([&](double degrees) { return gears::reachAt(reaches, degrees); });
+    drawGear(c, outline, gears::bigRim, gold);
     for (const double from : {-60, 50, 160}) c.flat(arrowAlong(arc({}, 107, from, from + 76), 9), velvet);
     const Shape hand = path("M -7 -30 L -9 -92 L -24 -88 L 0 -142 L 24 -88 L 9 -92 L 7 -30 Z").exact();
     c.stroke(hand, snow, 6);
@@ -226,7 +205,7 @@ void drawBigGear(Canvas& c) {
 }
 
 void drawSmallGear(Canvas& c) {
-    drawGear(c, toothed(smallRim, notchFoot, notchWidth, pitchAngle / 2), notchFoot, ginger);
+    drawGear(c, radialOutline([](double degrees) { return gears::smallGearReach(degrees); }), gears::hub, ginger);
 }
 
 /// Round the drum behind the big gear and the small gear's axle. `shift` moves its ribs along by that much of one.

@@ -28,8 +28,9 @@ Clip paw(Dice& dice) {
 
 Clip footsteps() {
     constexpr int strides = 3;
-    // He trots: a fore paw and the hind paw across from it come down together, twice a stride, on the drawings
-    // where the walk's paws land. The hind one lands a moment late, so the pair is heard as two paws.
+    // He trots: a fore paw and the hind paw across from it come down together, twice a stride, and are heard every
+    // eighth drawing of the walk, within a drawing of where they land. The hind one sounds a moment late, so the pair
+    // is heard as two paws.
     constexpr int pairsAStride = 2;
     constexpr double hindLag = 0.014;
     constexpr double weights[] = {1, 0.85};  // The near fore's pair, then the far fore's.

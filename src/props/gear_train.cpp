@@ -25,7 +25,7 @@ GearTrain::GearTrain(VeskEngine& game, Callback onFullTurn)
     constexpr Rect beltFrame{346, 194, 330, 431};
     belts_ = {&addImage(picture("Belt01"), beltFrame), &hidden(addImage(picture("Belt02"), beltFrame))};
     big_ = addImage(picture("Gear1"), {512, 357}, {296, 294});
-    small_ = addImage(picture("Gear2"), {512, 594.5}, {184, 185});
+    small_ = addImage(picture("Gear2"), smallGearCentre, smallGearSize);
 }
 
 void GearTrain::reset() {

@@ -11,6 +11,11 @@ class GearTrain : public Group {
 public:
     GearTrain(VeskEngine& game, Callback onFullTurn);
 
+    static constexpr Point smallGearCentre{512, 594.5};
+    static constexpr Size smallGearSize{184, 185};
+    /// How far down the panel the small gear reaches.
+    static constexpr double lowest = smallGearCentre.y + smallGearSize.height / 2;
+
     Image& bigGear() const { return *big_; }
     Image& smallGear() const { return *small_; }
 

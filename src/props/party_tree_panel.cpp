@@ -1,5 +1,7 @@
 #include "props/party_tree_panel.hpp"
 
+#include <algorithm>
+
 namespace pindrel {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr Point centre{fullStage.width / 2, fullStage.height / 2};
 constexpr double looseAngle = -90;
 constexpr double coverDrop = 700;
+/// Between the small gear and the bottom of the screen, where the screen is too short for the whole panel.
+constexpr double bottomMargin = 6;
 
 std::string picture(const std::string& name) {
     return "images/overlays/party_tree_panel/Panel_" + name;
@@ -16,7 +20,11 @@ std::string picture(const std::string& name) {
 
 PartyTreePanel::PartyTreePanel(Game& shared, Lift& lift)
     : Panel(shared, CloseIcon::Gray), lift_(lift), gears_(content.add<GearTrain>(game, [this] { liftIsWoundUp(); })) {
-    content.y = -game.deviceInfo.verticalOffset;
+    // The panel is drawn for a 4:3 screen and cut evenly above and below on wider ones. Where that would cut into the
+    // small gear, it rises just enough to show it whole.
+    const double offset = game.deviceInfo.verticalOffset;
+    const double lowestInView = fullStage.height - offset;
+    content.y = -offset - std::max(0., GearTrain::lowest + bottomMargin - lowestInView);
     content.addImage(picture("BG.jpg"), centre, fullStage).toBack();
     const auto isUncovered = [this] { return tree_.panelOpen; };
     for (Image* gear : {&gears_.bigGear(), &gears_.smallGear()}) {

@@ -24,6 +24,7 @@ constexpr CoursePoint laneTable[] = {
 /// Where the hero's centre is in each lane.
 constexpr double laneSpots[] = {1759, 2039, 2349};
 constexpr Ms swerveTime = 500ms;
+constexpr Ms leavingTime = 1000ms;
 
 Point coursePoint(int point, int lane) {
     return {laneTable[point - 1].laneX[lane - 1], laneTable[point - 1].y};
@@ -92,8 +93,12 @@ Script LaneRide::keepRiding() {
             wreck();
             co_return;
         }
+        // At the front of the ledge his wheel runs where the hero stands, so he turns away from it as he leaves,
+        // back to where he was a point before, and goes by behind the hero.
+        const CoursePoint& behindTheHero = laneTable[2];
         rider_.setAnim("exit_left");
-        co_await rider_.move(1000ms, {850, rider_.y}, /*silent=*/true);
+        rider_.scaleProp(leavingTime, behindTheHero.scale);
+        co_await rider_.move(leavingTime, {850, behindTheHero.y}, /*silent=*/true);
         co_await rider_.move(500ms, {300, rider_.y - 100}, /*silent=*/true);
         rider_.isVisible = false;
     }
