@@ -56,12 +56,16 @@ FoldedPaper paperAfter(int folds) {
 void drawWing(Canvas& c) {
     const Shape wing = path(
         "M 0 -30 C 70 -90 150 -150 210 -140 C 250 -80 220 -30 220 0 C 220 30 250 80 210 140 C 150 150 70 90 0 30 Z");
-    // The same paper as the folds: its pale back shows behind the loop, and it is no thicker than before.
-    c.cut(wing.stretched(1.09, .9).rotated(5), FoldedPaper::underside, 5);
-    c.cut(wing, snow, 5);
+    const Shape farSide = wing.stretched(1.09, .9).rotated(5);
+    // The print is gathered towards the knot.
+    const auto gathered = [](Point p) { return Point{p.x, p.y * (.34 + p.x / 280)}; };
+    // The same paper as the folds, which lie with their pale back up: the loop shows that back, as the last fold did,
+    // and its printed face only where it turns over behind, and it is no thicker than before.
+    c.cut(farSide, snow, 5);
+    c.within(farSide, [&] { FoldedPaper::drawPrint(c, {22, -180, 250, 360}, gathered); });
+    c.cut(wing, FoldedPaper::underside, 5);
     c.within(wing, [&] {
-        // The print is gathered towards the knot.
-        FoldedPaper::drawPrint(c, {22, -162, 216, 324}, [](Point p) { return Point{p.x, p.y * (.34 + p.x / 280)}; });
+        FoldedPaper::drawPrint(c, {22, -162, 216, 324}, gathered, FoldedPaper::backPrint);
         c.dashes(path("M 130 -130 Q 142 0 130 130"), mauve, 1.5, 3, 5, .6);
         for (const char* pleat : {"M 20 -14 Q 80 -26 140 -62", "M 20 2 Q 90 10 170 0", "M 20 18 Q 70 34 116 68"}) {
             c.haze(strip(path(pleat), 20, 2), slate, 8, .55);

@@ -142,7 +142,8 @@ void FoldedPaper::Leaf::draw(Canvas& c, std::optional<End> lifted) const {
     const bool showsFace = faceUp == (done > .5);
     c.cut(shape, showsFace ? snow : underside, done == 1 ? 5 : 14);
     c.within(shape, [&] {
-        drawPrint(c, {-sheetLength, -halfWidth, finish.along + 2 * sheetLength, halfWidth}, onLeaf, showsFace ? 1 : .4);
+        drawPrint(c, {-sheetLength, -halfWidth, finish.along + 2 * sheetLength, halfWidth}, onLeaf,
+                  showsFace ? 1 : backPrint);
         for (double x = sheetLength; x < finish.along; x += sheetLength)
             c.dashes(polyline({{x, -halfWidth}, {x, halfWidth}}).mapped(onLeaf), mauve, 1.5, 3, 5, .6);
         for (const Edge* edge : {&start, &finish}) {

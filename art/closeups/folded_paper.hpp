@@ -10,6 +10,8 @@ public:
     enum class End { Red, White };
     /// The back of the paper, which is paler than its printed face.
     static constexpr Colour underside = 0xeadfe6;
+    /// How strongly the print shows through on that back.
+    static constexpr double backPrint = .4;
 
     /// Turns over the part of the strip that ends in `end`.
     struct Fold {

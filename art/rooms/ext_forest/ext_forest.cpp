@@ -181,9 +181,8 @@ void drawWayUpTheMeteor(Canvas& c) {
     for (const Point at : {Point{944, 750}, {908, 738}, {874, 748}, {840, 734}}) print(at, rust);
     for (const Point at : {Point{786, 717}, {752, 685}, {710, 648}, {664, 646}}) print(at, cream);
     // The top is a place to stand: a dashed ring round the prints, lit from within.
-    constexpr Point top{662, 647};
-    c.glow(top, 90, 22, butter, .5);
-    c.dashes(oval(top, 62, 10), cream, 2.6, 7, 5, .9);
+    c.glow(meteorTop, 90, 22, butter, .5);
+    c.dashes(oval(meteorTop, meteorTopReach, 10), cream, 2.6, 7, 5, .9);
 }
 
 void drawStarlight(Canvas& c) {

@@ -1,6 +1,7 @@
 #include "rooms/ext_forest/tree_capsule.hpp"
 
 #include "cast/capsule.hpp"
+#include "cast/dog_motifs.hpp"
 #include "cast/squirrel_props.hpp"
 #include "closeups/markings.hpp"
 #include "kit/paint/paint.hpp"
@@ -163,29 +164,29 @@ Tumble hangingAt(int drawing) {
     return {canopy.crown + Point{-2, canopy.height + 94 + 1.4 * drawing}, drawing == 2 ? 3. : drawing == 3 ? -3. : 0.};
 }
 
-// The pull gauge: beside the capsule, where its hull never hides them, a mark for every step of the pull, a
-// finger's step apart below the handle at rest (a mouse's step is shorter, and gets there sooner), and the ground
-// where it comes down at the end. The rest drawing of the parachute carries the empty marks, since the capsule's
-// own rest drawing is what takes the touch, and must be no bigger than the capsule; the capsule's later drawings,
-// shown only while it is pulled, carry them and fill one more for each step, so the marks still empty say how far
-// there is to go.
+// The pull gauge: beside the capsule, where its hull never hides them, a mark for every step of the pull below the
+// handle at rest, down to the height of the meteor's top, and from there a dashed way across to the ring on it, so
+// the gauge reads as the pull of a dog who stands up there, not of one on the ground. The marks count steps, not
+// distance: a finger's step is longer than theirs, and runs ahead of them. The rest drawing of the parachute carries
+// the empty marks, since the capsule's own rest drawing is what takes the touch, and must be no bigger than the
+// capsule; the capsule's later drawings, shown only while it is pulled, carry them and fill one more for each step,
+// so the marks still empty say how far there is to go.
 
 constexpr double gaugeX = 446;
-constexpr double fingerStep = 30;
 constexpr int landingStep = lastPull + 1;
 
 Point markAt(int step) {
     const Tumble rest = hangingAt(1);
     const Point grip = rest.middle + (gripMiddle - capsuleMiddle) * capsuleScale;
-    return {gaugeX, grip.y + fingerStep * step};
+    return {gaugeX, art::mix(grip.y, meteorTop.y, static_cast<double>(step) / landingStep)};
 }
 
 Shape markShape(int step) {
-    return polygon({{-11, -6}, {11, -6}, {0, 7}}).scaled(.85 + .03 * step).moved(markAt(step));
+    return polygon({{-11, -6}, {11, -6}, {0, 7}}).scaled(.8 + .02 * step).moved(markAt(step));
 }
 
 Shape landingRing() {
-    return oval(markAt(landingStep), 26, 7);
+    return oval(markAt(landingStep), 20, 6);
 }
 
 void drawEmptyMarks(Canvas& c) {
@@ -193,8 +194,15 @@ void drawEmptyMarks(Canvas& c) {
     const Point handle = markAt(0);
     c.dashes(path("M 28 0 Q 0 0 0 20").moved(handle), cream, 2.4, 4, 4, .85);
     for (int step = 1; step <= lastPull; ++step) c.stroke(markShape(step), cream, 2.4, .85);
+    const Point landing = markAt(landingStep);
     c.dashes(landingRing(), cream, 2.4, 7, 5, .85);
-    c.cut(star(markAt(landingStep) + Point{0, -1}, 8, 3.5, 5), butter, 1);
+    // The way across carries a print like those up the meteor, so it is read as a dog's way, not the capsule's.
+    const Point across{meteorTop.x - meteorTopReach - 4, meteorTop.y};
+    const Point print = mix(landing, across, .55);
+    c.dashes(polyline({landing + Point{24, 0}, print - Point{16, 0}}), cream, 2.4, 7, 5, .85);
+    c.dashes(polyline({print + Point{16, 0}, across}), cream, 2.4, 7, 5, .85);
+    c.flat(motif::pawPrint(19).rotated(-90).stretched(1.1, .66).moved(print), cream, .9);
+    c.cut(star(landing + Point{0, -1}, 8, 3.5, 5), butter, 1);
 }
 
 /// The marks that the pull has passed; at its last drawing the landing lights up, since one more step brings it down.

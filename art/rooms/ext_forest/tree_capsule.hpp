@@ -7,6 +7,9 @@
 namespace art::forest {
 
 constexpr Colour nearBark = 0x1f4658;
+/// The middle of the meteor's flat top, where the hero stands to reach the capsule, and half the ring round it.
+constexpr Point meteorTop{662, 647};
+constexpr double meteorTopReach = 62;
 
 /// The three sheets of it being tugged and falling.
 void bakeTreeCapsule(Tray& tray);
