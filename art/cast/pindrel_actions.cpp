@@ -147,11 +147,19 @@ Pose waiting(double drawing) {
     return pose;
 }
 
+/// Going up, his ears trail behind his rising head instead of flying up, and he rises no higher than the step he lands
+/// on: a ledge often lies just over his head, and nothing of him may show through it.
 Pose climbingUp(double drawing) {
-    return hopping(drawing, crouching(),
-                   {shifted(spun(leaping(), -34), {22, -34}), shifted(leaping(), {62, -86}),
-                    shifted(mix(leaping(), diving(), .6), {98, -112}), shifted(diving(), {124, -108})},
-                   stepUp);
+    const auto trailing = [](Pose pose) {
+        pose.ear = -12;
+        pose.earCurl = 36;
+        return pose;
+    };
+    return hopping(
+        drawing, crouching(),
+        {shifted(spun(leaping(), -34), {22, -30}), shifted(trailing(leaping()), {62, -66}),
+         shifted(trailing(mix(leaping(), diving(), .6)), {98, -89}), shifted(trailing(diving()), {124, -91})},
+        stepUp);
 }
 
 Pose climbingDown(double drawing) {

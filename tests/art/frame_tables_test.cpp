@@ -172,5 +172,26 @@ TEST(FrameTables, GiveTheHeroAllHisFramesAndHisMeasure) {
     }
 }
 
+/// How far above his feet the ink of a frame reaches, for a frame centred on a spot `centreAbove` over them.
+double inkAboveFeet(const json& frame, double centreAbove) {
+    return centreAbove + frame.at("sourceHeight").get<double>() / 2 - frame.at("sourceY").get<double>();
+}
+
+// A ledge often lies just over his head where he climbs, so a climb up must not lift any of him higher over the floor
+// he lands on than his head stands when he has landed.
+TEST(FrameTables, KeepTheClimbingHeroNoHigherThanHeStands) {
+    constexpr int restFrame = 75;
+    constexpr int firstClimbUp = 9;
+    constexpr int climbUpFrames = 8;
+    constexpr double centreAboveFeet = 90;
+    constexpr double stepRise = 91;  // Each frame of a climb is centred halfway up its step.
+    constexpr double leeway = 6;
+
+    const json frames = checkedTable("P-Anim-Standard").at("frames");
+    const double standing = inkAboveFeet(frames.at(restFrame - 1), centreAboveFeet);
+    for (int n = firstClimbUp; n < firstClimbUp + climbUpFrames; ++n)
+        EXPECT_LE(inkAboveFeet(frames.at(n - 1), centreAboveFeet - stepRise / 2), standing + leeway) << "frame " << n;
+}
+
 }  // namespace
 }  // namespace art
