@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
 
 #include "bake/parallel.hpp"
@@ -31,6 +32,8 @@ constexpr std::array formats{
 /// Leaves out dates, version numbers and random stream numbers.
 constexpr const char* sameBytes = " -fflags +bitexact -flags +bitexact -map_metadata -1 ";
 constexpr int framesAtOnce = 24;
+/// Each film in the making holds two encoders and two batches of frames, which come to about 400 MB.
+constexpr std::ptrdiff_t filmsAtOnce = 2;
 
 std::string shellWord(const fs::path& file) {
     std::string word = "'";
@@ -81,8 +84,12 @@ void encodePicture(const Tray& tray, const Film& film) {
         std::vector<Image> batch(std::min(framesAtOnce, film.frameCount() - first));
         parallelFor(batch.size(), [&](std::size_t k) { batch[k] = film.frame(first + static_cast<int>(k)).image(); });
         if (feeding.valid()) feeding.get();
+        // Feeding waits on the encoders, and so needs no core of its own.
         feeding = std::async(std::launch::async, [&encoders, frames = std::move(batch)] {
-            parallelFor(encoders.size(), [&](std::size_t k) { encoders[k].feed(frames); });
+            std::vector<std::future<void>> feeders;
+            for (Ffmpeg& encoder : encoders)
+                feeders.push_back(std::async(std::launch::async, [&] { encoder.feed(frames); }));
+            for (auto& feeder : feeders) feeder.get();
         });
     }
     feeding.get();
@@ -102,7 +109,15 @@ void saveContactSheet(const Tray& tray, const Film& film, const fs::path& file) 
 }  // namespace
 
 void saveFilm(Tray& tray, const Film& film, const std::vector<Print>& prints) {
-    encodePicture(tray, film);
+    static std::counting_semaphore<filmsAtOnce> turns(filmsAtOnce);
+    whileWaiting([] { turns.acquire(); });
+    try {
+        encodePicture(tray, film);
+    } catch (...) {
+        turns.release();
+        throw;
+    }
+    turns.release();
     for (const Print& print : prints) {
         const fs::path sound = tray.scratchFile("soundtrack.wav");
         writeSound(sound, print.soundtrack);
