@@ -1,10 +1,10 @@
 // Changing rooms: how long it takes, and whether anything is left behind.
 
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <thread>
 
-#include "platform/pictures/decode.hpp"
 #include "rig.hpp"
 
 namespace bench {
@@ -37,7 +37,8 @@ void finishDecoding(Rig& rig) {
     while (rig.library.isDecoding()) std::this_thread::sleep_for(1ms);
 }
 
-/// From another room, which has the hero's pictures in common with it and little else.
+/// From another room, which has the hero's pictures in common with it and little else, against SDL_image loading the
+/// pictures that the room holds one after another.
 void roomEntry(benchmark::State& state) {
     const auto room = static_cast<SceneId>(state.range());
     state.SetLabel(std::string(sceneName(room)));
@@ -55,7 +56,7 @@ void roomEntry(benchmark::State& state) {
         entering += cost;
         finishDecoding(rig);
         for (const std::string& name : rig.library.picturesInUse()) {
-            decoding += timed([&] { benchmark::DoNotOptimize(platform::decodePicture(rig.assets.pathOf(name))); });
+            decoding += timed([&] { SDL_FreeSurface(IMG_Load(rig.assets.pathOf(name).c_str())); });
         }
         play(rig.session, "wait 1000");
     }
