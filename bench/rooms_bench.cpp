@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "rig.hpp"
@@ -47,6 +48,7 @@ void roomEntry(benchmark::State& state) {
 
     Ms entering{};
     Ms decoding{};
+    Ms largest{};
     for ([[maybe_unused]] auto visit : state) {
         enter(rig, room == SceneId::ExtHouse ? SceneId::ExtForest : SceneId::ExtHouse);
         play(rig.session, "wait 1000");
@@ -55,13 +57,19 @@ void roomEntry(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(cost).count());
         entering += cost;
         finishDecoding(rig);
+        Ms longest{};
         for (const std::string& name : rig.library.picturesInUse()) {
-            decoding += timed([&] { SDL_FreeSurface(IMG_Load(rig.assets.pathOf(name).c_str())); });
+            const Ms loading = timed([&] { SDL_FreeSurface(IMG_Load(rig.assets.pathOf(name).c_str())); });
+            decoding += loading;
+            longest = std::max(longest, loading);
         }
+        largest += longest;
         play(rig.session, "wait 1000");
     }
     state.counters["decoding_ms"] = {decoding.count(), benchmark::Counter::kAvgIterations};
     state.counters["share_of_decoding"] = entering / decoding;
+    // A picture is decoded on one thread, so entry takes at least as long as the largest.
+    state.counters["largest_share"] = largest / decoding;
 }
 BENCHMARK(roomEntry)->DenseRange(firstRoom, lastRoom)->UseManualTime()->Iterations(5);
 
