@@ -70,6 +70,23 @@ fs::path silentFile(const Tray& tray, const Format& format) {
     return tray.scratchFile(std::string("silent") + format.extension);
 }
 
+/// A film's turn to have its picture drawn and encoded, waited for with the core lent to other work.
+class PictureTurn {
+public:
+    PictureTurn() {
+        whileWaiting([] { turns().acquire(); });
+    }
+    ~PictureTurn() { turns().release(); }
+    PictureTurn(const PictureTurn&) = delete;
+    PictureTurn& operator=(const PictureTurn&) = delete;
+
+private:
+    static std::counting_semaphore<filmsAtOnce>& turns() {
+        static std::counting_semaphore<filmsAtOnce> shared(filmsAtOnce);
+        return shared;
+    }
+};
+
 /// The encoders work on one batch of frames while the next is drawn.
 void encodePicture(const Tray& tray, const Film& film) {
     const std::string input = "-f rawvideo -pix_fmt bgra -s " + std::to_string(Film::width) + "x" +
@@ -109,15 +126,10 @@ void saveContactSheet(const Tray& tray, const Film& film, const fs::path& file) 
 }  // namespace
 
 void saveFilm(Tray& tray, const Film& film, const std::vector<Print>& prints) {
-    static std::counting_semaphore<filmsAtOnce> turns(filmsAtOnce);
-    whileWaiting([] { turns.acquire(); });
-    try {
+    {
+        const PictureTurn turn;
         encodePicture(tray, film);
-    } catch (...) {
-        turns.release();
-        throw;
     }
-    turns.release();
     for (const Print& print : prints) {
         const fs::path sound = tray.scratchFile("soundtrack.wav");
         writeSound(sound, print.soundtrack);
