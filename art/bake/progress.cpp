@@ -65,8 +65,10 @@ void Progress::redraw() {
         out_ << " baking " << baking_.front().name;
         if (baking_.size() > 1) out_ << " and " << baking_.size() - 1 << " more";
     }
-    if (weightDone_ > 0) {
-        const Seconds elapsed = Clock::now() - start_;
+    const Seconds elapsed = Clock::now() - start_;
+    if (done_ == weights_.size()) {
+        out_ << " done in " << roughly(elapsed);
+    } else if (weightDone_ > 0) {
         out_ << ", about " << roughly(elapsed * ((weightTotal_ - weightDone_) / weightDone_)) << " left";
     }
     out_ << clearToEnd << std::flush;

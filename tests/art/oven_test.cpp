@@ -87,7 +87,8 @@ TEST_F(Oven, TellsOfEachRecipeOnALineOfItsOwnOrElseRemakesOneLine) {
     EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
     EXPECT_TRUE(line.ends_with("\n")) << line;
     EXPECT_NE(line.find("\r[0/2] baking "), std::string::npos) << line;
-    EXPECT_NE(line.find("\r[2/2], about 0 s left"), std::string::npos) << line;
+    EXPECT_NE(line.find(" s left"), std::string::npos) << line;
+    EXPECT_NE(line.find("\r[2/2] done in "), std::string::npos) << line;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr std::array formats{
 /// Leaves out dates, version numbers and random stream numbers.
 constexpr const char* sameBytes = " -fflags +bitexact -flags +bitexact -map_metadata -1 ";
 constexpr int framesAtOnce = 24;
-/// Each film in the making holds two encoders and two batches of frames, which come to about 400 MB.
+/// Each film in the making holds two encoders and two batches of frames, which come to nearly half a gigabyte.
 constexpr std::ptrdiff_t filmsAtOnce = 2;
 
 std::string shellWord(const fs::path& file) {
