@@ -4,11 +4,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace art {
 
@@ -88,7 +88,7 @@ private:
     const std::function<void(std::size_t)>& work_;
     std::atomic<std::size_t> next_ = 0;
     std::mutex mutex_;
-    std::vector<std::future<void>> helpers_;
+    std::deque<std::future<void>> helpers_;  ///< Grows while it is joined, and keeps what it holds in place.
     std::exception_ptr failure_;
 };
 
