@@ -51,6 +51,29 @@ private:
     std::uint64_t serving_ = 0;
 };
 
+class Loop;
+
+/// Of this thread: whether it has a core, and the loop whose piece it is running.
+thread_local bool hasCore = false;
+thread_local Loop* currentLoop = nullptr;
+
+/// Gives the core back for as long as it lives.
+class CoreLent {
+public:
+    CoreLent() : hadCore_(std::exchange(hasCore, false)) {
+        if (hadCore_) Cores::shared().give();
+    }
+    ~CoreLent() {
+        if (hadCore_) Cores::shared().take();
+        hasCore = hadCore_;
+    }
+    CoreLent(const CoreLent&) = delete;
+    CoreLent& operator=(const CoreLent&) = delete;
+
+private:
+    bool hadCore_;
+};
+
 /// One call of parallelFor: its pieces, and the threads that take them in turn.
 class Loop {
 public:
@@ -61,6 +84,8 @@ public:
         const std::size_t threads = std::min<std::size_t>(count_, Cores::shared().count());
         for (std::size_t helper = 1; helper < threads; ++helper) addHelper();
         drain();
+        // A helper may have taken a piece and still be waiting for a core, which this one must not keep from it.
+        const CoreLent lent;
         for (std::size_t joined = 0;; ++joined) {
             std::unique_lock lock(mutex_);
             if (joined == helpers_.size()) break;
@@ -91,10 +116,6 @@ private:
     std::deque<std::future<void>> helpers_;  ///< Grows while it is joined, and keeps what it holds in place.
     std::exception_ptr failure_;
 };
-
-/// Of this thread: whether it has a core, and the loop whose piece it is running.
-thread_local bool hasCore = false;
-thread_local Loop* currentLoop = nullptr;
 
 /// Holds a core for this thread, unless it has one already, and marks it as running a piece of `loop`.
 class Piece {
@@ -129,23 +150,6 @@ void Loop::drain() {
         if (!failure_) failure_ = std::current_exception();
     }
 }
-
-/// Gives the core back for as long as it lives.
-class CoreLent {
-public:
-    CoreLent() : hadCore_(std::exchange(hasCore, false)) {
-        if (hadCore_) Cores::shared().give();
-    }
-    ~CoreLent() {
-        if (hadCore_) Cores::shared().take();
-        hasCore = hadCore_;
-    }
-    CoreLent(const CoreLent&) = delete;
-    CoreLent& operator=(const CoreLent&) = delete;
-
-private:
-    bool hadCore_;
-};
 
 }  // namespace
 
