@@ -1,3 +1,5 @@
+#include <malloc.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -5,10 +7,26 @@
 #include "bake/oven.hpp"
 #include "recipes.hpp"
 
+namespace {
+
+/// Many threads draw large pictures at once. Left alone, the heap gives each thread an arena of its own, which keeps
+/// what it frees for that thread, and soon keeps large blocks too: a few arenas, and blocks the size of a film's frame
+/// and up straight from the system and back, hold the bake to the memory that it is using.
+void keepHeapLean() {
+    constexpr int arenas = 8;
+    constexpr int ownMappingFrom = 4 << 20;
+    mallopt(M_ARENA_MAX, arenas);
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
+    keepHeapLean();
     art::BakeOrder order{.sources = art::locations::sources(),
                          .build = art::locations::build(),
-                         .compiled = std::filesystem::last_write_time("/proc/self/exe")};
+                         .compiled = std::filesystem::last_write_time("/proc/self/exe"),
+                         .updatesOneLine = isatty(STDOUT_FILENO) == 1};
     bool list = false;
 
     CLI::App app("Draws, synthesises and films Pindrel's asset tree.", "pindrel-bake");

@@ -14,9 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The forest has the most layers to paint of all the rooms.
-constexpr const char* inTheForest = R"({"currRoom": "rooms.ext_forest", "currInventory": [{"label": "Dog Tag"}]})";
-
 struct Load {
     double paintingsPerSecond;
     double busyCores;

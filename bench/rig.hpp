@@ -12,6 +12,9 @@
 namespace bench {
 
 inline constexpr engine::Size fullHd{1920, 1080};
+/// The forest has the most layers to paint of all the rooms.
+inline constexpr const char* inTheForest =
+    R"({"currRoom": "rooms.ext_forest", "currInventory": [{"label": "Dog Tag"}]})";
 
 /// Runs a replay script whose `include` looks among the chapters of the story.
 void play(replay::Session& session, const std::string& script);

@@ -1,10 +1,11 @@
 // Changing rooms: how long it takes, and whether anything is left behind.
 
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <thread>
 
-#include "platform/pictures/decode.hpp"
 #include "rig.hpp"
 
 namespace bench {
@@ -37,7 +38,8 @@ void finishDecoding(Rig& rig) {
     while (rig.library.isDecoding()) std::this_thread::sleep_for(1ms);
 }
 
-/// From another room, which has the hero's pictures in common with it and little else.
+/// From another room, which has the hero's pictures in common with it and little else, against SDL_image loading the
+/// pictures that the room holds one after another.
 void roomEntry(benchmark::State& state) {
     const auto room = static_cast<SceneId>(state.range());
     state.SetLabel(std::string(sceneName(room)));
@@ -46,6 +48,7 @@ void roomEntry(benchmark::State& state) {
 
     Ms entering{};
     Ms decoding{};
+    Ms largest{};
     for ([[maybe_unused]] auto visit : state) {
         enter(rig, room == SceneId::ExtHouse ? SceneId::ExtForest : SceneId::ExtHouse);
         play(rig.session, "wait 1000");
@@ -54,13 +57,19 @@ void roomEntry(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(cost).count());
         entering += cost;
         finishDecoding(rig);
+        Ms longest{};
         for (const std::string& name : rig.library.picturesInUse()) {
-            decoding += timed([&] { benchmark::DoNotOptimize(platform::decodePicture(rig.assets.pathOf(name))); });
+            const Ms loading = timed([&] { SDL_FreeSurface(IMG_Load(rig.assets.pathOf(name).c_str())); });
+            decoding += loading;
+            longest = std::max(longest, loading);
         }
+        largest += longest;
         play(rig.session, "wait 1000");
     }
     state.counters["decoding_ms"] = {decoding.count(), benchmark::Counter::kAvgIterations};
     state.counters["share_of_decoding"] = entering / decoding;
+    // A picture is decoded on one thread, so entry takes at least as long as the largest.
+    state.counters["largest_share"] = largest / decoding;
 }
 BENCHMARK(roomEntry)->DenseRange(firstRoom, lastRoom)->UseManualTime()->Iterations(5);
 

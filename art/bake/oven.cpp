@@ -1,12 +1,11 @@
 #include "bake/oven.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <iomanip>
 #include <stdexcept>
 
 #include "bake/parallel.hpp"
+#include "bake/progress.hpp"
 #include "bake/source_index.hpp"
 
 namespace art {
@@ -95,15 +94,13 @@ void clearLeftovers(const Cookbook& cookbook, const BakeOrder& order) {
 
 void bake(const Cookbook& cookbook, const BakeOrder& order, std::ostream& progress) {
     const std::vector<Job> jobs = chooseJobs(cookbook, order);
-    std::mutex reporting;
-    std::size_t done = 0;
+    std::vector<double> weights;
+    for (const Job& job : jobs) weights.push_back(job.recipe->seconds);
+    Progress shown(progress, order.updatesOneLine, std::move(weights));
     parallelFor(jobs.size(), [&](std::size_t index) {
-        const auto start = std::chrono::steady_clock::now();
+        shown.started(index, jobs[index].recipe->name);
         run(jobs[index], order);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        const std::lock_guard lock(reporting);
-        progress << '[' << ++done << '/' << jobs.size() << "] Baked " << jobs[index].recipe->name << " (" << std::fixed
-                 << std::setprecision(1) << taken.count() << " s)" << std::endl;
+        shown.finished(index);
     });
     if (order.pattern.empty()) clearLeftovers(cookbook, order);
 }

@@ -15,6 +15,7 @@ struct BakeOrder {
     bool proofs = false;
     /// When the recipes were compiled. One whose source is newer is baked, but does not count as up to date.
     std::filesystem::file_time_type compiled = std::filesystem::file_time_type::max();
+    bool updatesOneLine = false;  ///< Shows progress as one line that changes, as suits a terminal.
 };
 
 /// Bakes recipes on all cores and reports on `progress`. A recipe is done only once its receipt is written, which

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,27 @@ TEST_F(Oven, AnInterruptedRecipeLeavesNoFileAndIsNotDone) {
     interrupted = false;
     bakeAll();
     EXPECT_TRUE(fs::exists(biscuit));
+}
+
+TEST_F(Oven, TellsOfEachRecipeOnALineOfItsOwnOrElseRemakesOneLine) {
+    cookbook.add("scone", [](Tray& tray) { tray.putBytes("scone.txt", "round"); });
+    bakeAll();
+    const std::string lines = progress.str();
+    EXPECT_NE(lines.find("] Baked biscuit ("), std::string::npos) << lines;
+    EXPECT_NE(lines.find("[2/2] Baked "), std::string::npos) << lines;
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 2) << lines;
+    EXPECT_EQ(lines.find('\r'), std::string::npos) << lines;
+
+    progress.str("");
+    order.pattern = "c";  // Both, up to date or not.
+    order.updatesOneLine = true;
+    bakeAll();
+    const std::string line = progress.str();
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+    EXPECT_TRUE(line.ends_with("\n")) << line;
+    EXPECT_NE(line.find("\r[0/2] baking "), std::string::npos) << line;
+    EXPECT_NE(line.find(" s left"), std::string::npos) << line;
+    EXPECT_NE(line.find("\r[2/2] done in "), std::string::npos) << line;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
 
 #include "bake/parallel.hpp"
@@ -31,6 +32,8 @@ constexpr std::array formats{
 /// Leaves out dates, version numbers and random stream numbers.
 constexpr const char* sameBytes = " -fflags +bitexact -flags +bitexact -map_metadata -1 ";
 constexpr int framesAtOnce = 24;
+/// Each film in the making holds two encoders and two batches of frames, which come to nearly half a gigabyte.
+constexpr std::ptrdiff_t filmsAtOnce = 2;
 
 std::string shellWord(const fs::path& file) {
     std::string word = "'";
@@ -67,6 +70,23 @@ fs::path silentFile(const Tray& tray, const Format& format) {
     return tray.scratchFile(std::string("silent") + format.extension);
 }
 
+/// A film's turn to have its picture drawn and encoded, waited for with the core lent to other work.
+class PictureTurn {
+public:
+    PictureTurn() {
+        whileWaiting([] { turns().acquire(); });
+    }
+    ~PictureTurn() { turns().release(); }
+    PictureTurn(const PictureTurn&) = delete;
+    PictureTurn& operator=(const PictureTurn&) = delete;
+
+private:
+    static std::counting_semaphore<filmsAtOnce>& turns() {
+        static std::counting_semaphore<filmsAtOnce> shared(filmsAtOnce);
+        return shared;
+    }
+};
+
 /// The encoders work on one batch of frames while the next is drawn.
 void encodePicture(const Tray& tray, const Film& film) {
     const std::string input = "-f rawvideo -pix_fmt bgra -s " + std::to_string(Film::width) + "x" +
@@ -81,8 +101,12 @@ void encodePicture(const Tray& tray, const Film& film) {
         std::vector<Image> batch(std::min(framesAtOnce, film.frameCount() - first));
         parallelFor(batch.size(), [&](std::size_t k) { batch[k] = film.frame(first + static_cast<int>(k)).image(); });
         if (feeding.valid()) feeding.get();
+        // Feeding waits on the encoders, and so needs no core of its own.
         feeding = std::async(std::launch::async, [&encoders, frames = std::move(batch)] {
-            parallelFor(encoders.size(), [&](std::size_t k) { encoders[k].feed(frames); });
+            std::vector<std::future<void>> feeders;
+            for (Ffmpeg& encoder : encoders)
+                feeders.push_back(std::async(std::launch::async, [&] { encoder.feed(frames); }));
+            for (auto& feeder : feeders) feeder.get();
         });
     }
     feeding.get();
@@ -102,7 +126,10 @@ void saveContactSheet(const Tray& tray, const Film& film, const fs::path& file) 
 }  // namespace
 
 void saveFilm(Tray& tray, const Film& film, const std::vector<Print>& prints) {
-    encodePicture(tray, film);
+    {
+        const PictureTurn turn;
+        encodePicture(tray, film);
+    }
     for (const Print& print : prints) {
         const fs::path sound = tray.scratchFile("soundtrack.wav");
         writeSound(sound, print.soundtrack);
