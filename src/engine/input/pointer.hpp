@@ -16,6 +16,9 @@ public:
 
     void setFocus(Node& node) { focus_ = node; }
     void releaseFocus(const Node& node);
+    /// The rest of the touch under way goes to whatever is under it by then, which ignores a touch it did not see
+    /// begin.
+    void dropFocus() { focus_ = {}; }
     [[nodiscard]] bool hasFocus(const Node& node) const { return focus_.get() == &node; }
 
     void touch(const PointerEvent& event);
