@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/sound/channel_speakers.hpp"
 #include "platform/system/console_host.hpp"
 #include "platform/system/document_folder.hpp"
 #include "platform/system/files.hpp"
 #include "platform/system/heap.hpp"
+#include "platform/system/no_folder.hpp"
 #include "platform/window/game_loop.hpp"
 
 namespace platform {
@@ -72,31 +72,34 @@ Window openWindow(const DesktopOptions& options) {
     return window;
 }
 
-/// By convention an empty value means an unset one, but SDL would take it for the root folder.
-void forgetEmptyDataHome() {
+/// By convention an empty or relative value counts as unset, but SDL would take the first for the root folder and the
+/// second for one in the current folder.
+void forgetUnusableDataHome() {
     constexpr const char* name = "XDG_DATA_HOME";
-    if (const char* value = std::getenv(name); value != nullptr && *value == '\0') unsetenv(name);
+    if (const char* value = std::getenv(name); value != nullptr && !fs::path(value).is_absolute()) unsetenv(name);
 }
 
-fs::path documentsFolder(const DesktopOptions& options) {
-    if (options.documents) return *options.documents;
-    const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str()));
-    if (!folder) throw std::runtime_error(std::string("there is no folder to save in: ") + SDL_GetError());
-    return folder.get();
+std::unique_ptr<engine::Documents> openDocuments(const DesktopOptions& options, engine::Host& host) {
+    if (options.documents) return std::make_unique<DocumentFolder>(*options.documents);
+    if (const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str())); folder) {
+        return std::make_unique<DocumentFolder>(folder.get());
+    }
+    host.report(std::string("there is no folder to save in, so nothing will be saved: ") + SDL_GetError());
+    return std::make_unique<NoFolder>();
 }
 
 }  // namespace
 
 struct Desktop::Parts {
     explicit Parts(const DesktopOptions& options)
-        : assets(options.assets, console), window(openWindow(options)), documents(documentsFolder(options)) {}
+        : assets(options.assets, console), window(openWindow(options)), documents(openDocuments(options, console)) {}
 
     std::jthread heapWarmer = warmHeap();
     ConsoleHost console;
     AssetTree assets;
     Video video{Video::Output::Display};
     Window window;
-    DocumentFolder documents;
+    std::unique_ptr<engine::Documents> documents;
     DesktopHost host{assets};
     std::unique_ptr<Mixer> mixer = Mixer::open();
     ChannelSpeakers speakers{assets, mixer.get()};
@@ -105,7 +108,7 @@ struct Desktop::Parts {
 
 Desktop::Desktop(const DesktopOptions& options) {
     recycleLargeBlocks();
-    forgetEmptyDataHome();
+    forgetUnusableDataHome();
     parts_ = std::make_unique<Parts>(options);
 }
 
@@ -117,7 +120,7 @@ engine::Size Desktop::pixels() const {
 
 engine::Ports Desktop::ports(const engine::StageConfig& stage) {
     parts_->library.setScreen(stage, pixels());
-    return {parts_->library, parts_->speakers, parts_->documents, parts_->host};
+    return {parts_->library, parts_->speakers, *parts_->documents, parts_->host};
 }
 
 void Desktop::run(engine::Engine& engine) {

@@ -11,7 +11,11 @@ class Documents {
 public:
     virtual ~Documents() = default;
 
+    /// False where there is no folder at all, which the player has been told once. Nothing is kept then.
+    [[nodiscard]] virtual bool hasFolder() const { return true; }
     [[nodiscard]] virtual bool exists(const std::string& name) = 0;
+    /// Whether the file may be opened for reading, whatever it holds.
+    [[nodiscard]] virtual bool canRead(const std::string& name) = 0;
     /// Nothing if the file is absent, unreadable or longer than `mostBytes`.
     [[nodiscard]] virtual std::optional<std::string> read(const std::string& name, std::size_t mostBytes) = 0;
     /// Puts a new file in the place of whatever has that name, writes it and flushes it to disk. A failure may leave

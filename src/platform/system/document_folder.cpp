@@ -40,6 +40,12 @@ bool DocumentFolder::exists(const std::string& name) {
     return fs::exists(folder_ / name, error);
 }
 
+bool DocumentFolder::canRead(const std::string& name) {
+    // Not held up by a pipe.
+    const int file = open((folder_ / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return file >= 0 && close(file) == 0;
+}
+
 std::optional<std::string> DocumentFolder::read(const std::string& name, std::size_t mostBytes) {
     return readFile(folder_ / name, mostBytes);
 }

@@ -13,6 +13,7 @@ public:
     explicit DocumentFolder(std::filesystem::path folder);
 
     bool exists(const std::string& name) override;
+    bool canRead(const std::string& name) override;
     std::optional<std::string> read(const std::string& name, std::size_t mostBytes) override;
     bool write(const std::string& name, std::string_view bytes) override;
     bool rename(const std::string& from, const std::string& to) override;
