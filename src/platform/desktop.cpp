@@ -11,6 +11,7 @@
 #include "platform/system/files.hpp"
 #include "platform/system/heap.hpp"
 #include "platform/system/no_folder.hpp"
+#include "platform/system/quiet.hpp"
 #include "platform/window/game_loop.hpp"
 
 namespace platform {
@@ -58,15 +59,26 @@ engine::Size windowSize(const DesktopOptions& options) {
     return {4 * unit, 3 * unit};
 }
 
-Window openWindow(const DesktopOptions& options) {
+void setIcon(const Window& window, AssetTree& assets) {
+    const auto file = assets.find(iconFile);
+    if (!file) return;
+    // Named as every other damaged asset is, instead of in the decoder's own words.
+    const Handle<SDL_Surface, SDL_FreeSurface> icon([&file] {
+        const Quiet quiet;
+        return IMG_Load(file->c_str());
+    }());
+    if (!icon) return assets.reportDamaged(iconFile);
+    SDL_SetWindowIcon(window.handle(), icon.get());
+}
+
+Window openWindow(const DesktopOptions& options, AssetTree& assets) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Window window(options.name, windowSize(options),
                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                       (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window.handle(), smallestWindow.x, smallestWindow.y);
-    const Handle<SDL_Surface, SDL_FreeSurface> icon(IMG_Load((options.assets / iconFile).c_str()));
-    if (icon) SDL_SetWindowIcon(window.handle(), icon.get());
+    setIcon(window, assets);
     SDL_StopTextInput();
     SDL_ShowWindow(window.handle());
     return window;
@@ -92,7 +104,9 @@ std::unique_ptr<engine::Documents> openDocuments(const DesktopOptions& options, 
 
 struct Desktop::Parts {
     explicit Parts(const DesktopOptions& options)
-        : assets(options.assets, console), window(openWindow(options)), documents(openDocuments(options, console)) {}
+        : assets(options.assets, console),
+          window(openWindow(options, assets)),
+          documents(openDocuments(options, console)) {}
 
     std::jthread heapWarmer = warmHeap();
     ConsoleHost console;
