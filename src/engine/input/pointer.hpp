@@ -16,8 +16,8 @@ public:
 
     void setFocus(Node& node) { focus_ = node; }
     void releaseFocus(const Node& node);
-    /// The rest of the touch under way goes to whatever is under it by then, which ignores a touch it did not see
-    /// begin.
+    /// For something that has come up over the node that holds the focus: the rest of the touch under way is offered
+    /// to whatever lies under it, as if it had begun elsewhere.
     void dropFocus() { focus_ = {}; }
     [[nodiscard]] bool hasFocus(const Node& node) const { return focus_.get() == &node; }
 
