@@ -34,7 +34,12 @@ void MachineOptions::addTo(CLI::App& app) {
            "--size", [this](Text text) { size = parseSize(text); }, "The screen's size in pixels")
         ->type_name("WxH");
     app.add_option_function<std::string>(
-           "--documents", [this](Text folder) { documents = folder; }, "The folder for the save and the settings")
+           "--documents",
+           [this](Text folder) {
+               if (folder.empty()) throw CLI::ValidationError("--documents", "expected a folder, not an empty name");
+               documents = folder;
+           },
+           "The folder for the save and the settings")
         ->type_name("DIR");
 }
 

@@ -4,13 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/sound/channel_speakers.hpp"
 #include "platform/system/console_host.hpp"
 #include "platform/system/document_folder.hpp"
 #include "platform/system/files.hpp"
 #include "platform/system/heap.hpp"
+#include "platform/system/no_folder.hpp"
+#include "platform/system/quiet.hpp"
 #include "platform/window/game_loop.hpp"
 
 namespace platform {
@@ -58,45 +59,61 @@ engine::Size windowSize(const DesktopOptions& options) {
     return {4 * unit, 3 * unit};
 }
 
-Window openWindow(const DesktopOptions& options) {
+void setIcon(const Window& window, AssetTree& assets) {
+    const auto file = assets.find(iconFile);
+    if (!file) return;
+    // Named as every other damaged asset is, instead of in the decoder's own words.
+    const Handle<SDL_Surface, SDL_FreeSurface> icon([&file] {
+        const Quiet quiet;
+        return IMG_Load(file->c_str());
+    }());
+    if (!icon) return assets.reportDamaged(iconFile);
+    SDL_SetWindowIcon(window.handle(), icon.get());
+}
+
+Window openWindow(const DesktopOptions& options, AssetTree& assets) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Window window(options.name, windowSize(options),
                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                       (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window.handle(), smallestWindow.x, smallestWindow.y);
-    const Handle<SDL_Surface, SDL_FreeSurface> icon(IMG_Load((options.assets / iconFile).c_str()));
-    if (icon) SDL_SetWindowIcon(window.handle(), icon.get());
+    setIcon(window, assets);
     SDL_StopTextInput();
     SDL_ShowWindow(window.handle());
     return window;
 }
 
-/// By convention an empty value means an unset one, but SDL would take it for the root folder.
-void forgetEmptyDataHome() {
+/// By convention an empty or relative value counts as unset, but SDL would take the first for the root folder and the
+/// second for one in the current folder.
+void forgetUnusableDataHome() {
     constexpr const char* name = "XDG_DATA_HOME";
-    if (const char* value = std::getenv(name); value != nullptr && *value == '\0') unsetenv(name);
+    if (const char* value = std::getenv(name); value != nullptr && !fs::path(value).is_absolute()) unsetenv(name);
 }
 
-fs::path documentsFolder(const DesktopOptions& options) {
-    if (options.documents) return *options.documents;
-    const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str()));
-    if (!folder) throw std::runtime_error(std::string("there is no folder to save in: ") + SDL_GetError());
-    return folder.get();
+std::unique_ptr<engine::Documents> openDocuments(const DesktopOptions& options, engine::Host& host) {
+    if (options.documents) return std::make_unique<DocumentFolder>(*options.documents);
+    if (const Handle<char, SDL_free> folder(SDL_GetPrefPath("", options.name.c_str())); folder) {
+        return std::make_unique<DocumentFolder>(folder.get());
+    }
+    host.report(std::string("there is no folder to save in, so nothing will be saved: ") + SDL_GetError());
+    return std::make_unique<NoFolder>();
 }
 
 }  // namespace
 
 struct Desktop::Parts {
     explicit Parts(const DesktopOptions& options)
-        : assets(options.assets, console), window(openWindow(options)), documents(documentsFolder(options)) {}
+        : assets(options.assets, console),
+          window(openWindow(options, assets)),
+          documents(openDocuments(options, console)) {}
 
     std::jthread heapWarmer = warmHeap();
     ConsoleHost console;
     AssetTree assets;
     Video video{Video::Output::Display};
     Window window;
-    DocumentFolder documents;
+    std::unique_ptr<engine::Documents> documents;
     DesktopHost host{assets};
     std::unique_ptr<Mixer> mixer = Mixer::open();
     ChannelSpeakers speakers{assets, mixer.get()};
@@ -105,7 +122,7 @@ struct Desktop::Parts {
 
 Desktop::Desktop(const DesktopOptions& options) {
     recycleLargeBlocks();
-    forgetEmptyDataHome();
+    forgetUnusableDataHome();
     parts_ = std::make_unique<Parts>(options);
 }
 
@@ -117,7 +134,7 @@ engine::Size Desktop::pixels() const {
 
 engine::Ports Desktop::ports(const engine::StageConfig& stage) {
     parts_->library.setScreen(stage, pixels());
-    return {parts_->library, parts_->speakers, parts_->documents, parts_->host};
+    return {parts_->library, parts_->speakers, *parts_->documents, parts_->host};
 }
 
 void Desktop::run(engine::Engine& engine) {

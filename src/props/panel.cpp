@@ -19,6 +19,9 @@ Panel::Panel(Game& shared, CloseIcon closeIcon) : Group(shared.engine.context), 
 }
 
 Script Panel::show() {
+    // A touch that began on the room before the panel came up would otherwise end there, beneath it: a tap on the
+    // hatch could then show the panel again while it is hiding, and leave it counted as shown.
+    game.dropFocus();
     game.disableTouch();
     isBusy = true;
     willShow();

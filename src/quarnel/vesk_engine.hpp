@@ -98,6 +98,7 @@ public:
 
     void setFocus(Node& node) { engine.pointer.setFocus(node); }
     void releaseFocus(const Node& node) { engine.pointer.releaseFocus(node); }
+    void dropFocus() { engine.pointer.dropFocus(); }
     [[nodiscard]] bool isFocus(const Node& node) const { return engine.pointer.hasFocus(node); }
 
     /// Makes a node swallow every touch, and passes on each step of one that began on it, as long as touch is allowed

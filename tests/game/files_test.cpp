@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "quarnel/save_format.hpp"
 #include "support/fake_ports.hpp"
@@ -17,6 +18,7 @@ using testing::SizeIs;
 /// half of the file behind.
 struct FlakyDocuments : Documents {
     std::map<std::string, std::string> files;
+    std::set<std::string> unreadable;
     int failingOperation = -1;
     bool isCrash = false;
     int operations = 0;
@@ -26,8 +28,9 @@ struct FlakyDocuments : Documents {
         return failingOperation < 0 || number < failingOperation || (number > failingOperation && !isCrash);
     }
     bool exists(const std::string& name) override { return files.contains(name); }
+    bool canRead(const std::string& name) override { return exists(name) && !unreadable.contains(name); }
     std::optional<std::string> read(const std::string& name, std::size_t mostBytes) override {
-        return exists(name) && files[name].size() <= mostBytes ? std::optional(files[name]) : std::nullopt;
+        return canRead(name) && files[name].size() <= mostBytes ? std::optional(files[name]) : std::nullopt;
     }
     bool write(const std::string& name, std::string_view bytes) override {
         const bool isWhole = works();
@@ -128,6 +131,36 @@ TEST_F(Files, AnUnusableSaveIsReportedAndKeptAside) {
     }
     EXPECT_THAT(host.problems, SizeIs(std::size(unusable)));
     EXPECT_THAT(documents.files, SizeIs(std::size(unusable)));
+}
+
+TEST_F(Files, DamagedSettingsAreKeptAsideAndSaidInOneLine) {
+    documents.files[settingsFileName] = R"({"firstGame": fals)";
+    EXPECT_TRUE(files.loadSettings().firstGame);
+    EXPECT_THAT(documents.files, ElementsAre(testing::Pair("PindrelSettings.vsk.damaged", R"({"firstGame": fals)")));
+    EXPECT_THAT(host.problems, ElementsAre("PindrelSettings.vsk is damaged; kept as PindrelSettings.vsk.damaged"));
+}
+
+TEST_F(Files, AFileThatCannotBeOpenedIsLeftWhereItIs) {
+    const std::string whole = encodeSave(midGame());
+    for (const char* name : {saveFileName, settingsFileName}) {
+        documents.files[name] = whole;
+        documents.unreadable.insert(name);
+    }
+    EXPECT_FALSE(files.loadGame().gameInProgress);
+    EXPECT_TRUE(files.loadSettings().firstGame);
+    EXPECT_THAT(documents.files, SizeIs(2));
+    EXPECT_THAT(host.problems, ElementsAre("cannot read PindrelSave.vsk", "cannot read PindrelSettings.vsk"));
+
+    documents.unreadable.clear();
+    EXPECT_EQ(encodeSave(files.loadGame()), whole);
+}
+
+TEST_F(Files, WithNoFolderNothingIsWrittenAndNothingMoreIsSaid) {
+    support::NoDocuments nowhere;
+    FileOps homeless{{media, speakers, nowhere, host}};
+    EXPECT_FALSE(homeless.saveFile(saveFileName, "the new save"));
+    homeless.deleteGame();
+    EXPECT_THAT(host.problems, ElementsAre());
 }
 
 TEST(DamagedFiles, NeverCrashTheLoader) {

@@ -1,6 +1,7 @@
 #include "game/monkey.hpp"
 
 #include "game/story.hpp"
+#include "props/panel.hpp"
 #include "quarnel/inventory.hpp"
 
 namespace story {
@@ -22,6 +23,12 @@ void findListeners(const Node& node, const Rect& stage, std::vector<Rect>& found
     }
     if (!node.isVisible) return;
     for (const auto& child : node.children()) findListeners(*child, stage, found);
+}
+
+bool showsPanel(const Node& node) {
+    if (!node.isVisible) return false;
+    if (dynamic_cast<const Panel*>(&node) != nullptr) return true;
+    return std::ranges::any_of(node.children(), [](const auto& child) { return showsPanel(*child); });
 }
 
 }  // namespace
@@ -48,6 +55,10 @@ void Monkey::check() {
     played_ += frameTime;
     touchOffFor_ = game.playerControl() || game.engine.alerts.current() != nullptr ? 0ms : touchOffFor_ + frameTime;
     if (touchOffFor_ > longestCutScene) throw std::runtime_error("touch stays off");
+    // Drops in the room would be refused, and hover cursors hidden, until the room is left.
+    if (const Scene* room = game.engine.director.scene(); game.panelShown && room != nullptr && !showsPanel(*room)) {
+        throw std::runtime_error("a panel counts as shown with none on the screen");
+    }
     if (const std::string item = misplacedItem(game.gameState); !item.empty()) {
         throw std::runtime_error("lost or doubled: " + item);
     }

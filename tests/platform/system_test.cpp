@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <future>
 
 #include "platform/asset_fixture.hpp"
@@ -54,10 +57,35 @@ TEST_F(Machine, KeepsDocuments) {
 
 TEST_F(Machine, OwnsUpToADocumentThatItCouldNotWrite) {
     std::filesystem::create_directories(assets / "not yet/documents/folder");
-    std::filesystem::create_symlink("/dev/full", assets / "not yet/documents/full");
     EXPECT_FALSE(ports.documents.write("folder", "bytes"));
-    EXPECT_FALSE(ports.documents.write("full", "bytes"));
     EXPECT_EQ(ports.documents.read("folder", 1 << 20), std::nullopt);
+
+    // A file-size limit makes the write fail, and does not end the program.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{.rlim_cur = 4, .rlim_max = limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool isWritten = ports.documents.write("long", "more than four bytes");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(isWritten);
+}
+
+TEST_F(Machine, WritesOnlyAFileOfItsOwn) {
+    const auto folder = assets / "not yet/documents";
+    const auto outside = assets / "outside";
+    std::filesystem::create_directories(folder);
+    std::ofstream(outside) << "not ours";
+    std::filesystem::create_symlink(outside, folder / "link");
+    std::filesystem::create_symlink(assets / "nowhere", folder / "dangling");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    for (const auto* name : {"link", "dangling", "pipe"}) {
+        ASSERT_TRUE(ports.documents.write(name, "ours")) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name))) << name;
+        EXPECT_EQ(ports.documents.read(name, 4), "ours") << name;
+    }
+    EXPECT_EQ(readFile(outside), "not ours");
+    EXPECT_FALSE(std::filesystem::exists(assets / "nowhere"));
 }
 
 TEST(FileUrl, EncodesAllThatABrowserWouldMisread) {

@@ -66,9 +66,11 @@ struct FakeSpeakers : engine::Speakers {
     void setGain(engine::Channel channel, double gain) override { channels[channel].gain = gain; }
 };
 
-/// A folder that holds nothing and takes nothing.
+/// No folder at all: it holds nothing and takes nothing.
 struct NoDocuments : engine::Documents {
+    bool hasFolder() const override { return false; }
     bool exists(const std::string& /*name*/) override { return false; }
+    bool canRead(const std::string& /*name*/) override { return false; }
     std::optional<std::string> read(const std::string& /*name*/, std::size_t /*mostBytes*/) override { return {}; }
     bool write(const std::string& /*name*/, std::string_view /*bytes*/) override { return false; }
     bool rename(const std::string& /*from*/, const std::string& /*to*/) override { return false; }

@@ -15,6 +15,19 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr Ms longestWait = 120s;
+/// Bounds that no test comes near, and that keep a slip of the pen from running for hours.
+constexpr int mostRounds = 10'000;
+constexpr int mostSteps = 10'000;
+/// Deeper than any state, and shallow enough to be compared and printed without running out of stack.
+constexpr int deepestClaim = 100;
+
+Json parseClaim(const std::string& text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > deepestClaim)
+            throw std::runtime_error("a value nested deeper than " + std::to_string(deepestClaim));
+        return true;
+    });
+}
 
 template <class T>
 T choose(const std::map<std::string, T>& choices, const std::string& name) {
@@ -25,7 +38,7 @@ T choose(const std::map<std::string, T>& choices, const std::string& name) {
 
 /// A claim about the state, such as `hero.noseX 791`.
 struct Claim {
-    explicit Claim(Words& words) : path(words.word()), value(Json::parse(words.rest())) {}
+    explicit Claim(Words& words) : path(words.word()), value(parseClaim(words.rest())) {}
 
     [[nodiscard]] Json actual(const Session& session) const {
         std::string pointer = "/" + path;
@@ -56,9 +69,18 @@ void Interpreter::run(std::istream& script, const std::filesystem::path& name) {
 }
 
 void Interpreter::runFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto identity = std::filesystem::canonical(file, error);
     std::ifstream script(file);
-    if (!script) throw std::runtime_error("cannot read " + file.string());
+    if (error || !std::filesystem::is_regular_file(identity, error) || !script) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    if (std::ranges::find(running_, identity) != running_.end()) {
+        throw std::runtime_error(file.string() + " is already running: it would include itself for ever");
+    }
+    running_.push_back(identity);
     run(script, file);
+    running_.pop_back();
 }
 
 void Interpreter::runLine(const std::string& line) {
@@ -109,7 +131,7 @@ void Interpreter::drag(Words& words) {
     constexpr int usualSteps = 8;
     const Point from = words.point();
     const Point to = words.point();
-    const int steps = words.atEnd() ? usualSteps : static_cast<int>(words.number());
+    const int steps = words.atEnd() ? usualSteps : words.count(1, mostSteps);
     stroke([=](double t) { return Point{std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }, steps);
 }
 
@@ -117,7 +139,7 @@ void Interpreter::circle(Words& words) {
     const Point centre = words.point();
     const double radius = words.number();
     const double degrees = words.number();
-    const int steps = static_cast<int>(words.number());
+    const int steps = words.count(1, mostSteps);
     stroke([=](double t) { return Transform::placing(centre, degrees * t)({radius, 0}); }, steps);
 }
 
@@ -184,7 +206,7 @@ void Interpreter::until(Words& words) {
 }
 
 void Interpreter::repeat(Words& words) {
-    const int count = static_cast<int>(words.number());
+    const int count = words.count(0, mostRounds);
     const std::string commands = words.rest();
     for (int round = 0; round < count; ++round) {
         std::istringstream parts(commands);

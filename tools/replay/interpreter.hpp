@@ -53,6 +53,8 @@ private:
     Session& session_;
     std::ostream& out_;
     std::filesystem::path folder_;
+    /// The files being run, the outermost first.
+    std::vector<std::filesystem::path> running_;
 };
 
 }  // namespace replay

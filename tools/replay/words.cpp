@@ -37,6 +37,16 @@ double Words::numberFrom(const std::string& text) const {
     return value;
 }
 
+int Words::count(int least, int most) {
+    const std::string text = word();
+    const double value = numberFrom(text);
+    if (value != std::floor(value) || value < least || value > most) {
+        throw std::runtime_error("expected a whole number from " + std::to_string(least) + " to " +
+                                 std::to_string(most) + ", not " + text);
+    }
+    return static_cast<int>(value);
+}
+
 Point Words::pair() {
     const double x = number();
     return {x, number()};

@@ -16,6 +16,8 @@ public:
     std::string word();
     /// "A|B" is A on a 4:3 screen and B on a wide one.
     double number();
+    /// A whole number within those bounds.
+    int count(int least, int most);
     /// A place on the stage; docs/testing.md lists the forms.
     engine::Point point();
     std::string rest();

@@ -16,6 +16,9 @@ public:
 
     void setFocus(Node& node) { focus_ = node; }
     void releaseFocus(const Node& node);
+    /// For something that has come up over the node that holds the focus: the rest of the touch under way is offered
+    /// to whatever lies under it, as if it had begun elsewhere.
+    void dropFocus() { focus_ = {}; }
     [[nodiscard]] bool hasFocus(const Node& node) const { return focus_.get() == &node; }
 
     void touch(const PointerEvent& event);

@@ -16,6 +16,17 @@ bool hasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
 }
 
+/// A closed terminal ends the game as a request to quit does, with the same save. The signal is passed on as one that
+/// SDL turns into its quit event.
+extern "C" void quitOnHangUp(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+void quitOnHangUpUnlessIgnored() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGHUP, quitOnHangUp);
+}
+
 }  // namespace
 
 Video::Video(Output output) {
@@ -30,7 +41,10 @@ Video::Video(Output output) {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (hasStarted && hasDisplay()) return;
+    if (hasStarted && hasDisplay()) {
+        quitOnHangUpUnlessIgnored();
+        return;
+    }
     if (hasStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("there is no display to open a window on");
 }
