@@ -13,8 +13,6 @@ namespace {
 
 using Pose = PindrelPose;
 
-/// The boot swells by this much to hold him.
-constexpr double swell = 1.16;
 constexpr Point packTop{-50, -108};
 
 /// In the boot, pressed down into it by `load` (1 is a hard landing) or drawn up out of it when that is negative.
@@ -63,13 +61,13 @@ void drawSparkles(Canvas& canvas, double flown) {
     }
 }
 
-void onBoot(Canvas& canvas, const Ride& ride, const Canvas::Steps& draw) {
-    Placement boot = ride.boot;
-    if (ride.pose.inBoot) boot.scale *= swell;
-    canvas.at(boot, draw);
-}
-
 }  // namespace
+
+Placement drawnBoot(const Ride& ride) {
+    Placement boot = ride.boot;
+    if (ride.pose.inBoot) boot.scale *= bootSwell;
+    return boot;
+}
 
 Ride riding() {
     return loaded(0);
@@ -80,12 +78,12 @@ std::vector<Ride> mounting() {
     tucked.nearHind = {{-52, -14}, 60};
     tucked.farHind = {{-40, -16}, 50};
     tucked.tail = 24;
-    // The boot grows from the size of its icon over three drawings, so that it never jumps to its full size.
+    // The boot grows from the size of its icon to the size that holds him before he drops in, so that it never jumps.
     return {beside(mix(Pose{}, crouching(), .3), .3, .2),
             beside(mix(Pose{}, crouching(), .6), .66, .5),
             beside(crouching(), 1.06, .8),
-            beside(shifted(leaping(), {52, -62}), 1),
-            beside(shifted(tucked, {134, -106}), 1),
+            beside(shifted(leaping(), {52, -62}), 1.12),
+            beside(shifted(tucked, {134, -106}), bootSwell),
             withEarsUp(loaded(.2)),
             loaded(1),
             loaded(-.5),
@@ -95,11 +93,12 @@ std::vector<Ride> mounting() {
 }
 
 std::vector<Ride> dismounting() {
+    // Left empty, the boot shrinks from the size that held him, as it does when it goes.
     return {loaded(.35),
             loaded(1),
             loaded(-.5),
-            beside(shifted(leaping(), {164, -118}), 1),
-            beside(shifted(mix(leaping(), diving(), .55), {192, -122}), 1),
+            beside(shifted(leaping(), {164, -118}), bootSwell),
+            beside(shifted(mix(leaping(), diving(), .55), {192, -122}), 1.08),
             beside(shifted(diving(), {218, -88}), 1),
             beside(shifted(diving(), {234, -26}), .6, .2),
             beside(shifted(landing(), dismountPlace), 0, .8),
@@ -153,8 +152,9 @@ std::vector<Ride> touchingDown() {
         if (sunk > .7 && sunk < 1.3) ride.pose.face.gaze = {-1, .3};
         ride.canopy.fallen = sunk > 1;
     }
+    // This boot stays where it came down, so it shrinks only back to its size on the ground.
     for (Ride ride : quickDismount()) {
-        ride.boot.scale = 1;
+        ride.boot.scale = std::max(ride.boot.scale, 1.);
         ride.sparkle = 0;
         ride.canopy.fallen = true;
         rides.push_back(ride);
@@ -177,9 +177,9 @@ void drawRide(Canvas& canvas, const Ride& ride, Boot boot) {
     } else if (ride.boot.at == bootPlace) {
         canvas.shadow(bootPlace, 56, 7);
     }
-    onBoot(canvas, ride, [&] {
+    canvas.at(drawnBoot(ride), [&] {
         (boot == Boot::Moon ? drawMoonBoot : drawParaboot)(canvas, [&] {
-            if (ride.pose.inBoot) canvas.at({.scale = 1 / swell}, [&] { drawPindrel(canvas, ride.pose); });
+            if (ride.pose.inBoot) canvas.at({.scale = 1 / bootSwell}, [&] { drawPindrel(canvas, ride.pose); });
         });
     });
     if (!ride.pose.inBoot) drawPindrel(canvas, ride.pose);

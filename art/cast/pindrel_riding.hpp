@@ -10,6 +10,8 @@ namespace art::pindrel {
 
 constexpr Point bootPlace{130, 0};
 constexpr Point dismountPlace{243, 0};
+/// The boot swells by this much to hold him.
+constexpr double bootSwell = 1.16;
 
 enum class Boot { Moon, Para };
 
@@ -41,6 +43,8 @@ std::vector<Ride> floating(Point end);
 /// 15 drawings: the boot comes down and stays, and he hops out.
 std::vector<Ride> touchingDown();
 
+/// Where and how large the boot is drawn: swollen while he is in it.
+Placement drawnBoot(const Ride& ride);
 void drawRide(Canvas& canvas, const Ride& ride, Boot boot);
 /// Draws in the coordinates of the ride's pose.
 void withRider(Canvas& canvas, const Ride& ride, const Canvas::Steps& draw);
