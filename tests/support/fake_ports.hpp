@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ports/ports.hpp"
+#include "platform/system/no_folder.hpp"
 
 namespace support {
 
@@ -66,16 +67,8 @@ struct FakeSpeakers : engine::Speakers {
     void setGain(engine::Channel channel, double gain) override { channels[channel].gain = gain; }
 };
 
-/// No folder at all: it holds nothing and takes nothing.
-struct NoDocuments : engine::Documents {
-    bool hasFolder() const override { return false; }
-    bool exists(const std::string& /*name*/) override { return false; }
-    bool canRead(const std::string& /*name*/) override { return false; }
-    std::optional<std::string> read(const std::string& /*name*/, std::size_t /*mostBytes*/) override { return {}; }
-    bool write(const std::string& /*name*/, std::string_view /*bytes*/) override { return false; }
-    bool rename(const std::string& /*from*/, const std::string& /*to*/) override { return false; }
-    bool remove(const std::string& /*name*/) override { return true; }
-};
+/// No folder at all: it holds nothing and takes nothing, as when the user has none that can be used.
+using NoDocuments = platform::NoFolder;
 
 struct FakeHost : engine::Host {
     std::vector<std::string> problems;
