@@ -1,6 +1,7 @@
 #include "cast/disguise.hpp"
 
 #include "kit/paint/paint.hpp"
+#include "kit/paint/printed_paper.hpp"
 
 namespace art {
 
@@ -20,17 +21,24 @@ void drawMustache(Canvas& canvas) {
 void drawBowTie(Canvas& canvas) {
     const Shape wing =
         path("M 0 -3 C 7 -9 15 -15 21 -14 C 25 -8 22 -3 22 0 C 22 3 25 8 21 14 C 15 15 7 9 0 3 Z").exact();
+    const Shape farSide = wing.stretched(1.09, .9).rotated(5);
+    // Tied of the printed paper: each loop shows the paper's pale back, and its printed face only where it turns over
+    // behind. The bow is a tenth of the size it is tied at, and so is its print, gathered towards the knot.
+    constexpr double printScale = .1;
+    const auto gathered = [](Point p) { return Point{p.x, p.y * (.34 + p.x / 280)} * printScale; };
+    const auto print = [&](Rect area, double alpha) { PrintedPaper::drawPrint(canvas, area, gathered, alpha); };
     canvas.bothSides(0, [&] {
-        canvas.piece(wing, white,
+        canvas.cut(farSide, snow, .5);
+        canvas.within(farSide, [&] { print({22, -180, 250, 360}, 1); });
+        canvas.piece(wing, PrintedPaper::underside,
                      {.shade = slate, .strength = .55, .lift = 1.8, .from = Point{15, 0}, .to = Point{0, 0}});
-        canvas.within(wing, [&] {
-            for (const Point spot : {Point{17, -9}, {22, -1}, {16, 8}, {10, -4}, {9, 6}, {23, 12}})
-                canvas.flat(circle(spot, 2.1).exact(), red);
-        });
-        canvas.line(path("M 4 0 Q 10 1 16 0").exact(), slate, 1, .7);
+        canvas.within(wing, [&] { print({22, -162, 216, 324}, PrintedPaper::backPrint); });
+        for (const char* pleat : {"M 2 -1.4 Q 8 -2.6 14 -6.2", "M 2 .2 Q 9 1 17 0", "M 2 1.8 Q 7 3.4 11.6 6.8"})
+            canvas.line(path(pleat).exact(), slate, .5, .7);
         canvas.stroke(wing, slate, .7, .6);
     });
     canvas.piece(box(-4.5, -6, 9, 12, 3.5).exact(), red, {.lift = 1.2});
+    canvas.flat(star({}, 2.2, 1).exact(), cream);
 }
 
 void drawGumWad(Canvas& canvas) {

@@ -62,10 +62,10 @@ void drawWing(Canvas& c) {
     // The same paper as the folds, which lie with their pale back up: the loop shows that back, as the last fold did,
     // and its printed face only where it turns over behind, and it is no thicker than before.
     c.cut(farSide, snow, 5);
-    c.within(farSide, [&] { FoldedPaper::drawPrint(c, {22, -180, 250, 360}, gathered); });
-    c.cut(wing, FoldedPaper::underside, 5);
+    c.within(farSide, [&] { PrintedPaper::drawPrint(c, {22, -180, 250, 360}, gathered); });
+    c.cut(wing, PrintedPaper::underside, 5);
     c.within(wing, [&] {
-        FoldedPaper::drawPrint(c, {22, -162, 216, 324}, gathered, FoldedPaper::backPrint);
+        PrintedPaper::drawPrint(c, {22, -162, 216, 324}, gathered, PrintedPaper::backPrint);
         c.dashes(path("M 130 -130 Q 142 0 130 130"), mauve, 1.5, 3, 5, .6);
         for (const char* pleat : {"M 20 -14 Q 80 -26 140 -62", "M 20 2 Q 90 10 170 0", "M 20 18 Q 70 34 116 68"}) {
             c.haze(strip(path(pleat), 20, 2), slate, 8, .55);

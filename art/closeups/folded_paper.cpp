@@ -10,8 +10,8 @@ using namespace palette;
 
 namespace {
 
-constexpr double halfWidth = 54;
-constexpr double sheetLength = 108;
+constexpr double halfWidth = PrintedPaper::halfWidth;
+constexpr double sheetLength = PrintedPaper::sheetLength;
 constexpr double dogEar = 46;
 
 double slantOf(Point crease, double heading) {
@@ -64,17 +64,6 @@ Point FoldedPaper::grip(End end) const {
 void FoldedPaper::draw(Canvas& c, std::optional<End> lifted) const {
     if (lifted) c.glow(grip(*lifted), 140, 130, butter, 1.5);
     for (const Leaf& leaf : leaves_) leaf.draw(c, lifted);
-}
-
-void FoldedPaper::drawPrint(Canvas& c, Rect area, const std::function<Point(Point)>& place, double alpha) {
-    for (double x = area.x; x < area.right(); x += sheetLength) {
-        for (double y = area.y; y < area.bottom(); y += 2 * halfWidth) {
-            const Point middle{x + sheetLength / 2, y + halfWidth};
-            c.flat(star(middle, 17, 8).rotated(x, middle).mapped(place).exact(), coral, alpha);
-            for (int corner = 45; corner < 360; corner += 90)
-                c.flat(circle(middle + polar(42, corner), 8).mapped(place).exact(), red, alpha);
-        }
-    }
 }
 
 Point FoldedPaper::Leaf::place(Point own) const {
@@ -140,10 +129,10 @@ void FoldedPaper::Leaf::draw(Canvas& c, std::optional<End> lifted) const {
     const auto onLeaf = [this](Point own) { return place(own); };
     const Shape shape = outline(lifted);
     const bool showsFace = faceUp == (done > .5);
-    c.cut(shape, showsFace ? snow : underside, done == 1 ? 5 : 14);
+    c.cut(shape, showsFace ? snow : PrintedPaper::underside, done == 1 ? 5 : 14);
     c.within(shape, [&] {
-        drawPrint(c, {-sheetLength, -halfWidth, finish.along + 2 * sheetLength, halfWidth}, onLeaf,
-                  showsFace ? 1 : backPrint);
+        PrintedPaper::drawPrint(c, {-sheetLength, -halfWidth, finish.along + 2 * sheetLength, halfWidth}, onLeaf,
+                                showsFace ? 1 : PrintedPaper::backPrint);
         for (double x = sheetLength; x < finish.along; x += sheetLength)
             c.dashes(polyline({{x, -halfWidth}, {x, halfWidth}}).mapped(onLeaf), mauve, 1.5, 3, 5, .6);
         for (const Edge* edge : {&start, &finish}) {

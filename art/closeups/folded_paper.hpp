@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/paint/canvas.hpp"
+#include "kit/paint/printed_paper.hpp"
 
 namespace art {
 
@@ -8,10 +9,6 @@ namespace art {
 class FoldedPaper {
 public:
     enum class End { Red, White };
-    /// The back of the paper, which is paler than its printed face.
-    static constexpr Colour underside = 0xeadfe6;
-    /// How strongly the print shows through on that back.
-    static constexpr double backPrint = .4;
 
     /// Turns over the part of the strip that ends in `end`.
     struct Fold {
@@ -33,9 +30,6 @@ public:
 
     /// The `lifted` end has a gold corner turned up, and catches the light.
     void draw(Canvas& c, std::optional<End> lifted = {}) const;
-
-    /// The spots and stars, for an area of paper that `place` takes to where it lies.
-    static void drawPrint(Canvas& c, Rect area, const std::function<Point(Point)>& place, double alpha = 1);
 
 private:
     struct Edge {
