@@ -135,9 +135,11 @@ std::vector<Ride> floating(Point end) {
         }
         ride.boot.at = mix(bootPlace, end, ease::inOut(progress(time, 3, 11)));
         ride.boot.turn = keyed(time, {{2, 0}, {4, -4}, {8, 7}, {11, -3}, {15, 6}, {settled, 4}});
-        ride.canopy = {keyed(time, {{6, 0}, {9, 1.1, ease::out}}),
+        // It comes out while the hop holds him at his highest, so it trails back, and grows to its full size only
+        // once he sinks: standing tall any sooner, it would reach over the top of the screen.
+        ride.canopy = {keyed(time, {{6, 0}, {9, .8, ease::out}, {16, 1.1}}),
                        keyed(time, {{8, 0}, {11, 1.12}, {13, .92}, {16, 1}}),
-                       keyed(time, {{7, -34}, {12, -12}, {settled, -18}})};
+                       keyed(time, {{7, -46}, {10, -32}, {15, -12}, {settled, -18}})};
         rides.push_back(ride);
     }
     return rides;
