@@ -246,12 +246,13 @@ Pose stretching(double drawing) {
     stepping.farFore = standing.farFore;
     Pose smacking = mix(bowing(), drowsy, .3);
     smacking.face = {.lids = 1, .joy = 1, .smile = 1, .tongue = .5};
-    Pose bright = poised();
+    // Halfway out of the rock back already, so that the last drawing is the standing one he is handed back to.
+    Pose bright = mix(poised(), standing, .5);
     bright.face = {.lids = 0, .brows = 1, .smile = 1, .mouth = .3};
     bright.ear = 34;
     Pose pose = keyed<Pose>(
         drawing,
-        {{1, drowsy}, {3, stepping, ease::in}, {8, bowing(), ease::out}, {10, smacking}, {13, bright}, {15, poised()}});
+        {{1, drowsy}, {3, stepping, ease::in}, {8, bowing(), ease::out}, {10, smacking}, {13, bright}, {15, standing}});
     pose.farFore.at.y -= 9 * (pulse(drawing, 3, 6) + pulse(drawing, 10, 13));
     pose.tail += 12 * swing(drawing / 4) * pulse(drawing, 9, 15);
     return pose;
